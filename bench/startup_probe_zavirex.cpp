@@ -1,7 +1,7 @@
 // ЗАВИРЕКС as main() starts it, timed to the calculator shown; then all three tools open and one
 // plot drawn, so that the peak memory covers the program in full use.
 #include "bench/startup_probe.h"
-#include "shell/mainwindow.h"
+#include "app/mainwindow.h"
 
 #include <QApplication>
 #include <QMdiArea>

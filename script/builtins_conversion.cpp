@@ -1,3 +1,4 @@
+#include "script/builtinfunctions.h"
 #include "script/builtins_support.h"
 #include "script/calendar.h"
 #include "script/datetext.h"

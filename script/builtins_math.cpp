@@ -1,3 +1,4 @@
+#include "script/builtinfunctions.h"
 #include "script/builtins.h"
 #include "script/error.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/buildversion.h"
+
 #include <string_view>
 
 // Constants of the build that the windows show; nothing changes them at run time.
@@ -13,7 +15,8 @@ struct Version {
     int minor;
     int revision;
 };
-inline constexpr Version ApplicationVersion { 1, 0, 0 };
+inline constexpr Version ApplicationVersion { ZAVIREX_VERSION_MAJOR, ZAVIREX_VERSION_MINOR,
+    ZAVIREX_VERSION_PATCH };
 
 inline constexpr std::string_view MakerName = "Мастерская Тетраэдр";
 inline constexpr std::string_view MakerCredit = "Мастерская «Тетраэдр» © 2025–2026";

@@ -1,6 +1,6 @@
 #include "calculator/calculatorwindow.h"
 
-#include "shell/mainwindow.h"
+#include "app/mainwindow.h"
 #include "shell/twips.h"
 #include "tests/support/widgettest.h"
 

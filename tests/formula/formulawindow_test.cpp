@@ -2,7 +2,7 @@
 #include "script/error.h"
 #include "script/scriptcontrol.h"
 #include "shell/appsettings.h"
-#include "shell/mainwindow.h"
+#include "app/mainwindow.h"
 #include "shell/twips.h"
 
 #include "tests/support/widgettest.h"

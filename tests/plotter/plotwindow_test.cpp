@@ -2,7 +2,7 @@
 #include "plotter/plotaxes.h"
 #include "plotter/plotcanvas.h"
 #include "plotter/plotwindow.h"
-#include "shell/mainwindow.h"
+#include "app/mainwindow.h"
 #include "shell/twips.h"
 
 #include "tests/support/widgettest.h"

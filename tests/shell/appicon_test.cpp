@@ -1,5 +1,5 @@
 #include "shell/appicon.h"
-#include "shell/mainwindow.h"
+#include "app/mainwindow.h"
 
 #include "tests/support/widgettest.h"
 

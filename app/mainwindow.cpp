@@ -1,4 +1,4 @@
-#include "shell/mainwindow.h"
+#include "app/mainwindow.h"
 
 #include "about/aboutdialog.h"
 #include "calculator/calculatorwindow.h"

@@ -1,4 +1,4 @@
-#include "shell/mainwindow.h"
+#include "app/mainwindow.h"
 
 #include "shell/twips.h"
 #include "tests/support/widgettest.h"
