@@ -60,7 +60,10 @@ std::optional<std::string> operandFrom(std::string_view box, const ExponentBox &
         refusal = TooLarge;
         return std::nullopt;
     }
-    return "(" + TextFromNumber(*value, ".") + ")";
+    std::string operand(1, '(');
+    operand += TextFromNumber(*value, ".");
+    operand += ')';
+    return operand;
 }
 
 // The display with its names X and x, their tokens as the lexer reads them, replaced by the
@@ -68,7 +71,10 @@ std::optional<std::string> operandFrom(std::string_view box, const ExponentBox &
 std::optional<Expression> putInExponents(std::string_view display, std::string_view text2,
     std::string_view text10, std::string_view regionalSeparator, std::string &refusal)
 {
-    std::vector<script::NameToken> names = script::StandaloneNames(display);
+    std::vector<script::NameToken> names;
+    // Most displays hold neither letter, and then no name can be X or x.
+    if (display.find_first_of("Xx") != std::string_view::npos)
+        names = script::StandaloneNames(display);
     std::erase_if(names, [](const script::NameToken &name) {
         return name.spelling != Text2.name && name.spelling != Text10.name;
     });
@@ -135,9 +141,7 @@ Answer EvaluateDisplay(std::string_view display, std::string_view text2, std::st
             error.position = displayPosition(*expression, error.position);
         return refused(EngineErrorMessage(error, display, regionalSeparator));
     }
-    script::Regional written = engine.regional();
-    written.decimalSeparator.assign(1, '.');
-    std::optional<std::string> text = TextFromValue(result.value(), written);
+    std::optional<std::string> text = TextFromValue(result.value(), engine.regional(), ".");
     if (!text) {
         return refused(EngineErrorMessage(
             { script::err::TypeMismatch, script::ErrorDescription(script::err::TypeMismatch), 0 }));

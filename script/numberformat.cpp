@@ -78,4 +78,18 @@ std::string CurrencyText(std::int64_t units, std::string_view separator)
     return out;
 }
 
+std::optional<std::string> NumberValueText(const Value &value, std::string_view separator)
+{
+    switch (value.type()) {
+    case Type::Single:
+        return GeneralNumberText(value.asSingle(), 7, separator);
+    case Type::Double:
+        return GeneralNumberText(value.asDouble(), 15, separator);
+    case Type::Currency:
+        return CurrencyText(value.asCurrency(), separator);
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace script

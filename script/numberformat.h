@@ -1,6 +1,9 @@
 #pragma once
 
+#include "script/value.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +17,8 @@ namespace script {
 std::string GeneralNumberText(double value, int digits, std::string_view decimalSeparator);
 // A Currency amount (ten-thousandths) with up to four decimals.
 std::string CurrencyText(std::int64_t tenThousandths, std::string_view decimalSeparator);
+// CStr of a Single, Double or Currency value with the given decimal separator; nothing for the
+// other subtypes.
+std::optional<std::string> NumberValueText(const Value &value, std::string_view decimalSeparator);
 
 } // namespace script
