@@ -1,7 +1,6 @@
-#include "formula/exponentnames.h"
+#include "formula/evaluation.h"
 #include "formula/formulaedit.h"
 #include "script/scriptcontrol.h"
-#include "shell/numtext/textfromvalue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,35 +13,26 @@ std::string longDisplay()
 {
     std::string text = "1";
     while (text.size() < 40000)
-        text += "+2^X*x-\"x\"";
+        text += "+2^X*x-Len(\"x\")";
     return text;
 }
 
-// The exponent-box step of "ОТВЕТ" alone: scanning the display and putting in the numbers.
-void BM_PrepareExpression(benchmark::State &state)
-{
-    const std::string display = state.range(0) ? longDisplay() : "(2+3)^x+7^X";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(formula::PrepareExpression(display, "3", "2,5", ","));
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(display.size()));
-}
-BENCHMARK(BM_PrepareExpression)->Arg(0)->Arg(1);
-
-// A whole "ОТВЕТ" below the window: prepare, evaluate with the window's engine, write the value.
+// A whole "ОТВЕТ" below the window: the exponent boxes put in, the evaluation with the window's
+// engine and the value's text.
 void BM_Answer(benchmark::State &state)
 {
-    const char *const displays[] = { "2+3*4", "SQR(ABS(-4))+7/2", "(2+3)^x+7^X" };
-    const std::string display = displays[state.range(0)];
+    const std::string displays[] = { "2+3*4", "SQR(ABS(-4))+7/2", "(2+3)^x+7^X", longDisplay() };
+    const std::string &display = displays[state.range(0)];
     script::ScriptControl engine;
-    const script::Regional written;
     for (auto _ : state) {
-        const formula::PreparedExpression prepared
-            = formula::PrepareExpression(display, "3", "2", ".");
-        const script::EvalResult result = engine.Eval(prepared.expression);
-        benchmark::DoNotOptimize(TextFromValue(result.value(), written));
+        const formula::Answer answer = formula::EvaluateDisplay(display, "3", "2", ".", engine);
+        if (!answer.display)
+            state.SkipWithError(answer.message.c_str());
+        benchmark::DoNotOptimize(answer);
     }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(display.size()));
 }
-BENCHMARK(BM_Answer)->DenseRange(0, 2);
+BENCHMARK(BM_Answer)->DenseRange(0, 3);
 
 // One editing button on a display of the given length.
 void BM_Edit(benchmark::State &state)

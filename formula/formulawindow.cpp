@@ -1,9 +1,8 @@
 #include "formula/formulawindow.h"
 
-#include "formula/exponentnames.h"
+#include "formula/evaluation.h"
 #include "formula/formulaedit.h"
 #include "shell/messages.h"
-#include "shell/numtext/textfromvalue.h"
 #include "shell/regional.h"
 
 #include <QLineEdit>
@@ -91,22 +90,6 @@ QList<design::Segment> frameLines()
     return lines;
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// The engine's description; a syntax error also says where in the display it was found.
-QString errorMessage(const script::ScriptError &error, const formula::PreparedExpression &prepared,
-    std::string_view display)
-{
-    QString message = fromUtf8(error.description);
-    if (error.position > 0)
-        message += QStringLiteral("\nПозиция в выражении: %1")
-                       .arg(prepared.displayPosition(display, error.position));
-    return message;
-}
-
 } // namespace
 
 FormulaWindow::FormulaWindow(QWidget *parent)
@@ -145,30 +128,12 @@ void FormulaWindow::edit(const formula::EditOperation &operation)
 void FormulaWindow::answer()
 {
     const QLocale locale;
-    const std::string display = m_display->text().toStdString();
-    const formula::PreparedExpression prepared
-        = formula::PrepareExpression(display, m_capitalExponent->text().toStdString(),
-            m_smallExponent->text().toStdString(), QString(locale.decimalPoint()).toStdString());
-    if (!prepared.refusal.empty()) {
-        ShowMessage(this, QMessageBox::Warning, fromUtf8(prepared.refusal));
-        return;
-    }
-
-    script::Regional regional = RegionalFromLocale(locale);
-    m_scriptControl1.setRegional(regional);
-    const script::EvalResult result = m_scriptControl1.Eval(prepared.expression);
-    if (!result.ok()) {
-        ShowMessage(this, QMessageBox::Warning, errorMessage(result.error(), prepared, display));
-        return;
-    }
-    // The result is written in the language's own form, so that it can be used in the next
-    // expression under every regional setting.
-    regional.decimalSeparator.assign(1, '.');
-    const std::optional<std::string> text = TextFromValue(result.value(), regional);
-    if (!text) {
-        ShowMessage(this, QMessageBox::Warning,
-            fromUtf8(script::ErrorDescription(script::err::TypeMismatch)));
-        return;
-    }
-    m_display->setText(QString::fromStdString(*text));
+    m_scriptControl1.setRegional(RegionalFromLocale(locale));
+    const formula::Answer outcome = formula::EvaluateDisplay(m_display->text().toStdString(),
+        m_capitalExponent->text().toStdString(), m_smallExponent->text().toStdString(),
+        QString(locale.decimalPoint()).toStdString(), m_scriptControl1);
+    if (outcome.display)
+        m_display->setText(QString::fromStdString(*outcome.display));
+    else
+        ShowMessage(this, QMessageBox::Warning, QString::fromStdString(outcome.message));
 }

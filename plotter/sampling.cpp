@@ -2,6 +2,7 @@
 
 #include "plotter/abscissae.h"
 #include "script/scriptcontrol.h"
+#include "shell/engineerror.h"
 
 #include <cmath>
 
@@ -113,9 +114,7 @@ Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula)
 
 std::string FailureMessage(const script::ScriptError &error)
 {
-    if (error.position > 0)
-        return error.description + " (позиция " + std::to_string(error.position) + ")";
-    return error.description;
+    return EngineErrorMessage(error);
 }
 
 } // namespace plotter

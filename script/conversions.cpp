@@ -232,11 +232,9 @@ std::u16string ToString(const Value &v, const Regional &regional)
     case Type::Long:
         return Utf16FromUtf8(std::to_string(v.asInteger()));
     case Type::Single:
-        return Utf16FromUtf8(GeneralNumberText(v.asSingle(), 7, regional.decimalSeparator));
     case Type::Double:
-        return Utf16FromUtf8(GeneralNumberText(v.asDouble(), 15, regional.decimalSeparator));
     case Type::Currency:
-        return Utf16FromUtf8(CurrencyText(v.asCurrency(), regional.decimalSeparator));
+        return Utf16FromUtf8(*NumberValueText(v, regional.decimalSeparator));
     case Type::Date:
         return Utf16FromUtf8(TextFromDate(v.asDouble(), regional));
     case Type::String:

@@ -1,6 +1,7 @@
 #include "script/lexer.h"
 
 #include "script/error.h"
+#include "script/sourcetext.h"
 
 #include <cctype>
 
@@ -217,3 +218,38 @@ void Lexer::next(Token &out)
 }
 
 } // namespace script::detail
+
+namespace script {
+
+std::vector<NameToken> StandaloneNames(std::string_view utf8Text)
+{
+    std::vector<NameToken> names;
+    detail::Lexer lexer(utf8Text);
+    detail::Token token;
+    // Positions are counted on from the last name, so that a long text is walked once.
+    std::size_t counted = 0;
+    int position = 1;
+    try {
+        for (lexer.next(token); token.kind != detail::Tok::End; lexer.next(token)) {
+            if (token.kind != detail::Tok::Name)
+                continue;
+            std::string_view spelling = lexer.textOf(token);
+            if (spelling.front() == '[')
+                spelling = spelling.substr(1, spelling.size() - 2);
+            position
+                += detail::CharacterPosition(utf8Text.substr(counted), token.start - counted) - 1;
+            counted = token.start;
+            names.push_back({ spelling, token.start, token.length, position });
+        }
+    } catch (const ScriptException &) {
+        // The engine stops at the same fault; what stands after it is no name of the expression.
+    }
+    return names;
+}
+
+int CharacterPosition(std::string_view utf8Text, std::size_t byteOffset)
+{
+    return detail::CharacterPosition(utf8Text, byteOffset);
+}
+
+} // namespace script

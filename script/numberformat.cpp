@@ -1,7 +1,7 @@
 #include "script/numberformat.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace script {
@@ -10,12 +10,15 @@ std::string GeneralNumberText(double value, int digits, std::string_view separat
 {
     if (value == 0 || !std::isfinite(value))
         return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf"));
-    // %.*e rounds to the digits once; the exponent of that rounded value picks the notation.
+    // Scientific notation rounds to the digits once; the exponent of that rounded value picks
+    // the notation. to_chars ignores the C locale, which the toolkit sets from the user's.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-    std::string_view s(buffer);
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    const std::string_view s(buffer, std::size_t(written.ptr - buffer));
     const std::size_t ePos = s.find('e');
-    const int exponent = std::atoi(buffer + ePos + 1);
+    int exponent = 0;
+    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
     const bool negative = s[0] == '-';
     std::string mantissa; // significant digits without the point
     for (char c : s.substr(0, ePos))
@@ -48,9 +51,11 @@ std::string GeneralNumberText(double value, int digits, std::string_view separat
             out += separator;
             out += mantissa.substr(1);
         }
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        out += e;
+        out += exponent < 0 ? "E-" : "E+";
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            out += '0';
+        out += std::to_string(magnitude);
     }
     return out;
 }
@@ -71,6 +76,20 @@ std::string CurrencyText(std::int64_t units, std::string_view separator)
         out += f;
     }
     return out;
+}
+
+std::optional<std::string> NumberValueText(const Value &value, std::string_view separator)
+{
+    switch (value.type()) {
+    case Type::Single:
+        return GeneralNumberText(value.asSingle(), 7, separator);
+    case Type::Double:
+        return GeneralNumberText(value.asDouble(), 15, separator);
+    case Type::Currency:
+        return CurrencyText(value.asCurrency(), separator);
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace script

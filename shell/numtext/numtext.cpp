@@ -1,9 +1,10 @@
 #include "shell/numtext/numtext.h"
 
+#include "script/numberformat.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <string>
 
 namespace {
 
@@ -23,22 +24,26 @@ int digitValue(char c)
     return 99;
 }
 
+struct Reading {
+    std::optional<double> value; // nothing beyond the double range
+    std::size_t end; // where the number read ends
+};
+
 // "&H…" and "&O…": 16-bit two's complement when the value fits 16 bits, else 32-bit; beyond
-// 32 bits the plain value.
-double readRadix(std::string_view s, int base)
+// 32 bits the plain value, as far as a double reaches.
+Reading readRadix(std::string_view s, int base)
 {
     double value = 0;
-    for (char c : s) {
-        const int d = digitValue(c);
-        if (d >= base)
-            break;
-        value = value * base + d;
-    }
+    std::size_t end = 2;
+    for (; end < s.size() && digitValue(s[end]) < base; ++end)
+        value = value * base + digitValue(s[end]);
+    if (!std::isfinite(value))
+        return { std::nullopt, end };
     if (value <= 0xFFFF)
-        return value >= 0x8000 ? value - 0x10000 : value;
+        return { value >= 0x8000 ? value - 0x10000 : value, end };
     if (value <= 0xFFFFFFFFu)
-        return value >= 0x80000000u ? value - 4294967296.0 : value;
-    return value;
+        return { value >= 0x80000000u ? value - 4294967296.0 : value, end };
+    return { value, end };
 }
 
 struct Decimal {
@@ -46,12 +51,13 @@ struct Decimal {
     int pointPosition; // digits before the point
     long exponent; // saturated
     bool negative;
+    std::size_t end; // where the number ends in the text
 };
 
 // The longest prefix of the form [sign] digits [point digits] [e [sign] digits].
 std::optional<Decimal> scanDecimal(std::string_view s, std::string_view separator)
 {
-    Decimal d { {}, 0, 0, false };
+    Decimal d { {}, 0, 0, false, 0 };
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         d.negative = s[i++] == '-';
@@ -80,96 +86,30 @@ std::optional<Decimal> scanDecimal(std::string_view s, std::string_view separato
             for (; j < s.size() && isDigit(s[j]); ++j)
                 exponent = std::min(exponent * 10 + (s[j] - '0'), 1000000L);
             d.exponent = negativeExponent ? -exponent : exponent;
+            i = j;
         }
     }
+    d.end = i;
     return d;
 }
 
-// Splits a finite non-zero value rounded to the given significant digits into its digits
-// (trailing zeros dropped) and its decimal exponent.
-template <typename Float>
-void significantDigits(Float value, int digits, std::string &mantissa, int &exponent)
+// The leading number of a text without its blanks; a text without a number reads 0 and ends
+// where it starts.
+Reading readNumber(std::string_view s, std::string_view regionalSeparator)
 {
-    char buffer[64];
-    const auto result = std::to_chars(
-        buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-    const std::string_view text(buffer, std::size_t(result.ptr - buffer));
-    const std::size_t e = text.find('e');
-    mantissa.clear();
-    for (char c : text.substr(0, e))
-        if (isDigit(c))
-            mantissa += c;
-    while (mantissa.size() > 1 && mantissa.back() == '0')
-        mantissa.pop_back();
-    std::from_chars(
-        text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-}
-
-std::string exponentSuffix(int exponent)
-{
-    std::string text = exponent < 0 ? "E-" : "E+";
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10)
-        text += '0';
-    text += std::to_string(magnitude);
-    return text;
-}
-
-// Writes the digits in fixed or exponent notation; the caller puts the sign in front.
-std::string layoutDigits(const std::string &digits, int exponent, int precision,
-    std::string_view separator, bool zeroBeforePoint)
-{
-    std::string text;
-    if (exponent >= -4 && exponent < precision) {
-        if (exponent >= 0) {
-            const std::size_t integerDigits = std::size_t(exponent) + 1;
-            text = digits.substr(0, integerDigits);
-            text.append(integerDigits > digits.size() ? integerDigits - digits.size() : 0, '0');
-            if (digits.size() > integerDigits) {
-                text += separator;
-                text += digits.substr(integerDigits);
-            }
-        } else {
-            if (zeroBeforePoint)
-                text = "0";
-            text += separator;
-            text.append(std::size_t(-exponent - 1), '0');
-            text += digits;
-        }
-    } else {
-        text = digits.substr(0, 1);
-        if (digits.size() > 1) {
-            text += separator;
-            text += digits.substr(1);
-        }
-        text += exponentSuffix(exponent);
-    }
-    return text;
-}
-
-} // namespace
-
-std::optional<double> NumberFromText(std::string_view text, std::string_view regionalSeparator)
-{
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n')
-            s += c;
-
     if (s.size() >= 2 && s[0] == '&') {
         if (s[1] == 'H' || s[1] == 'h')
-            return readRadix(std::string_view(s).substr(2), 16);
+            return readRadix(s, 16);
         if (s[1] == 'O' || s[1] == 'o')
-            return readRadix(std::string_view(s).substr(2), 8);
+            return readRadix(s, 8);
     }
 
     const std::optional<Decimal> d = scanDecimal(s, regionalSeparator);
     if (!d)
-        return 0.0;
+        return { 0.0, 0 };
     const std::size_t firstNonZero = d->digits.find_first_not_of('0');
     if (firstNonZero == std::string::npos)
-        return d->negative ? -0.0 : 0.0;
+        return { d->negative ? -0.0 : 0.0, d->end };
 
     std::string normal = d->negative ? "-" : "";
     normal += d->digits;
@@ -181,30 +121,53 @@ std::optional<double> NumberFromText(std::string_view text, std::string_view reg
         // Either beyond the double range or below its smallest subnormal.
         const long magnitude = d->pointPosition - long(firstNonZero) + d->exponent;
         if (magnitude > 0)
-            return std::nullopt;
-        return d->negative ? -0.0 : 0.0;
+            return { std::nullopt, d->end };
+        return { d->negative ? -0.0 : 0.0, d->end };
     }
     if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
+        return { std::nullopt, d->end };
+    return { value, d->end };
+}
+
+std::string withoutBlanks(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n')
+            s += c;
+    return s;
+}
+
+} // namespace
+
+std::optional<double> NumberFromText(std::string_view text, std::string_view regionalSeparator)
+{
+    return readNumber(withoutBlanks(text), regionalSeparator).value;
+}
+
+bool IsWholeNumber(std::string_view text, std::string_view regionalSeparator)
+{
+    const std::string s = withoutBlanks(text);
+    const std::size_t end = readNumber(s, regionalSeparator).end;
+    // A radix prefix without a digit of its base holds no number.
+    return end == s.size() && end > 0 && !(s[0] == '&' && end == 2);
 }
 
 std::string TextFromNumber(double value, std::string_view decimalSeparator)
 {
-    if (value == 0 || !std::isfinite(value))
-        return "0";
-    std::string digits;
-    int exponent = 0;
-    significantDigits(value, 15, digits, exponent);
-    return (value < 0 ? "-" : "") + layoutDigits(digits, exponent, 15, decimalSeparator, true);
+    return script::GeneralNumberText(value, 15, decimalSeparator);
 }
 
 std::string PlainTextFromSingle(float value)
 {
-    if (value == 0 || !std::isfinite(value))
-        return " 0";
-    std::string digits;
-    int exponent = 0;
-    significantDigits(value, 7, digits, exponent);
-    return (value < 0 ? "-" : " ") + layoutDigits(digits, exponent, 7, ".", false);
+    std::string text = script::GeneralNumberText(value, 7, ".");
+    // The plain form drops the "0" before the point of a magnitude below 1 and writes a blank
+    // where a plus sign would stand.
+    const std::size_t first = text[0] == '-' ? 1 : 0;
+    if (text.compare(first, 2, "0.") == 0)
+        text.erase(first, 1);
+    if (first == 0)
+        text.insert(0, 1, ' ');
+    return text;
 }

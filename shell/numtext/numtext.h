@@ -14,10 +14,17 @@
 // for a number beyond the double range.
 std::optional<double> NumberFromText(std::string_view text, std::string_view regionalSeparator);
 
+// Whether the text, without the blanks that NumberFromText ignores, is one number and nothing
+// else: what NumberFromText reads is the whole text («1.5», «2,5» under the regional separator
+// ",", «&HFF», «1E400»), not a part of it («1+1», «3x», «abc», «»).
+bool IsWholeNumber(std::string_view text, std::string_view regionalSeparator);
+
 // A finite double in the general number format: 15 significant digits, fixed notation for
-// decimal exponents -4..14, otherwise d.dddE+XX; the given decimal separator.
+// decimal exponents -4..14, otherwise d.dddE+XX; the given decimal separator. The engine's own
+// number writer, so that a number reads the same in a text box as in CStr.
 std::string TextFromNumber(double value, std::string_view decimalSeparator);
 
-// A finite single in the plotter's locale-independent form: 7 significant digits, a leading blank
-// for zero and positive values, no digit before the point below 1 (" .005", "-.5").
+// A finite single in the plotter's locale-independent form: the engine's 7-digit form of it with
+// a leading blank for zero and positive values and no digit before the point below 1 (" .005",
+// "-.5").
 std::string PlainTextFromSingle(float value);

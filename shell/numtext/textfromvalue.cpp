@@ -1,6 +1,7 @@
 #include "shell/numtext/textfromvalue.h"
 
 #include "script/error.h"
+#include "script/numberformat.h"
 
 std::optional<std::string> TextFromValue(
     const script::Value &value, const script::Regional &regional)
@@ -15,4 +16,12 @@ std::optional<std::string> TextFromValue(
         // Every other subtype has the language's own string form.
         return script::Utf8FromUtf16(script::ToString(value, regional));
     }
+}
+
+std::optional<std::string> TextFromValue(
+    const script::Value &value, const script::Regional &regional, std::string_view decimalSeparator)
+{
+    if (std::optional<std::string> number = script::NumberValueText(value, decimalSeparator))
+        return number;
+    return TextFromValue(value, regional);
 }

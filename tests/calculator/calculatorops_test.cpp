@@ -28,6 +28,9 @@ struct CalculateCase {
     const char *separator = ".";
 };
 
+// A hexadecimal number beyond the double range.
+const std::string HugeHex = "&H" + std::string(300, 'F');
+
 const CalculateCase CalculateCases[] = {
     // The four arithmetic operations, first operand on the left.
     { Operation::Sum, "", "", "0" },
@@ -96,6 +99,8 @@ const CalculateCase CalculateCases[] = {
     { Operation::Quotient, "1", "-1E400", "Слишком большое число" },
     { Operation::Power, "1E400", "2", "Слишком большое число" },
     { Operation::Sine, "1E400", "", "Слишком большое число" },
+    { Operation::Sum, HugeHex.c_str(), "1", "Слишком большое число" },
+    { Operation::Product, "2", HugeHex.c_str(), "Слишком большое число" },
     { Operation::Sine, "1", "1E400", "0.841470984807897" },
     // Operand texts read only their leading number.
     { Operation::Sum, "12.5.3", "3x", "15.5" },
@@ -168,6 +173,7 @@ TEST(CalculatorOperations, SignChangeWritesTheNegatedNumberInNormalForm)
         { "0", "0", "." }, { "2,5", "-2", "." }, { "2,5", "-2,5", "," }, { "2.5", "-2,5", "," },
         { "1E20", "-1E+20", "." },
         { "1E400", "1E400", "." }, // beyond the double range: the text stays
+        { HugeHex.c_str(), HugeHex.c_str(), "." }, // so also for a hexadecimal number
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.before);

@@ -1,8 +1,8 @@
+#include "app/mainwindow.h"
 #include "formula/formulawindow.h"
 #include "script/error.h"
 #include "script/scriptcontrol.h"
 #include "shell/appsettings.h"
-#include "app/mainwindow.h"
 #include "shell/twips.h"
 
 #include "tests/support/widgettest.h"
@@ -317,10 +317,10 @@ TEST_F(FormulaWindowTest, AFailedEvaluationKeepsTheDisplayAndSaysWhy)
         // A syntax error says where it stands in the display, also after X was put in.
         { "2+*3", "",
             QString::fromStdString(engine.Eval("2+*3").error().description)
-                + QStringLiteral("\nПозиция в выражении: 3") },
+                + QStringLiteral(" (позиция 3)") },
         { "X+*3", "12",
             QString::fromStdString(engine.Eval("(12)+*3").error().description)
-                + QStringLiteral("\nПозиция в выражении: 3") },
+                + QStringLiteral(" (позиция 3)") },
         { "1/0", "",
             QString::fromStdString(script::ErrorDescription(script::err::DivisionByZero)) },
         { "SQR(-1)", "",
@@ -344,6 +344,23 @@ TEST_F(FormulaWindowTest, AFailedEvaluationKeepsTheDisplayAndSaysWhy)
     }
 }
 
+TEST_F(FormulaWindowTest, ADecimalCommaIsExplainedUnderACommaSetting)
+{
+    const QString error = QString::fromStdString(
+        script::ErrorDescription(script::err::ExpectedEndOfStatement) + " (позиция 2)");
+    const std::pair<const QLocale *, QString> cases[] = {
+        { &Russian, error + QStringLiteral("\nВ формулах десятичный разделитель — точка.") },
+        { &English, error },
+    };
+    for (const auto &[locale, message] : cases) {
+        QLocale::setDefault(*locale);
+        MessageBoxCatcher catcher;
+        EXPECT_EQ(answer("2,5+1"), "2,5+1");
+        ASSERT_EQ(catcher.messages.size(), 1);
+        EXPECT_EQ(catcher.messages[0].text, message) << locale->name().toStdString();
+    }
+}
+
 TEST_F(FormulaWindowTest, TheExponentBoxesGiveXAndx)
 {
     struct Case {
@@ -359,9 +376,11 @@ TEST_F(FormulaWindowTest, TheExponentBoxesGiveXAndx)
         { "X^x", "2", "3", "8", nullptr },
         { "4^X", "0,5", "", "2", nullptr },
         { "exp(0)+X", "1", "", "2", nullptr },
-        // A blank box that the expression needs: nothing is evaluated.
+        // A blank box that the expression needs, or one without a number: nothing is evaluated.
         { "7^X", "", "2", "7^X", "Введите показатель степени" },
         { "(2+3)^x", "3", "", "(2+3)^x", "Введите показатель функции" },
+        { "4^X", "abc", "", "4^X", "Показатель степени должен быть числом" },
+        { "4^x", "", "1+1", "4^x", "Показатель функции должен быть числом" },
         // Without X or x the boxes are not read.
         { "2+3", "", "", "5", nullptr },
         { "2+3", "1E999", "abc", "5", nullptr },

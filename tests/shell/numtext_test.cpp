@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -75,9 +76,62 @@ TEST(NumberFromText, NegativeZeroKeepsItsSign)
 
 TEST(NumberFromText, NumbersBeyondTheDoubleRangeHaveNoValue)
 {
-    for (const char *text : { "1E400", "-1e309", "179769313486232e300", "1e99999999999999" })
+    const std::string hexadecimal = "&H" + std::string(300, 'F');
+    const std::string octal = "&o" + std::string(400, '7');
+    for (const std::string &text :
+        { std::string("1E400"), std::string("-1e309"), std::string("179769313486232e300"),
+            std::string("1e99999999999999"), hexadecimal, octal, hexadecimal + "zz" })
         EXPECT_FALSE(NumberFromText(text, ".").has_value()) << text;
     EXPECT_EQ(NumberFromText("1.7976931348623157e308", "."), std::numeric_limits<double>::max());
+    // Beyond 32 bits a radix number is its plain value, as far as a double reaches.
+    EXPECT_EQ(NumberFromText("&H100000000", "."), 4294967296.0);
+    EXPECT_EQ(NumberFromText("&H" + std::string(255, 'F'), "."), std::pow(16.0, 255) - 1);
+}
+
+struct WholeCase {
+    const char *text;
+    bool english; // separator "."
+    bool russian; // separator ","
+};
+
+TEST(IsWholeNumber, TheWholeTextWithoutItsBlanksIsOneNumber)
+{
+    const WholeCase cases[] = {
+        { "5", true, true },
+        { " 1 2 ", true, true },
+        { "-\t7\n", true, true },
+        { "+7", true, true },
+        { "1.5", true, true },
+        { "2,5", false, true },
+        { ".5", true, true },
+        { "5.", true, true },
+        { "1e3", true, true },
+        { "1E-2", true, true },
+        { "1E400", true, true }, // a number, though beyond the double range
+        { "&HFF", true, true },
+        { "&o17", true, true },
+        { "", false, false },
+        { " ", false, false },
+        { "abc", false, false },
+        { "1+1", false, false },
+        { "3x", false, false },
+        { "12.5.3", false, false },
+        { "1e", false, false },
+        { "1e+", false, false },
+        { "-", false, false },
+        { ".", false, false },
+        { "&H", false, false },
+        { "&HFF&", false, false },
+        { "&HG", false, false },
+        { "&O8", false, false },
+        { "1\r", false, false },
+        { "1\xC2\xA0", false, false },
+        { "1,5,", false, false },
+    };
+    for (const WholeCase &c : cases) {
+        EXPECT_EQ(IsWholeNumber(c.text, "."), c.english) << "«" << c.text << "»";
+        EXPECT_EQ(IsWholeNumber(c.text, ","), c.russian) << "«" << c.text << "» under ,";
+    }
 }
 
 struct WriteCase {

@@ -72,6 +72,22 @@ TEST(TextFromValue, EveryKindWithAText)
     }
 }
 
+TEST(TextFromValue, AGivenSeparatorServesTheNumbersOnly)
+{
+    const std::pair<Value, const char *> cases[] = {
+        { Value::fromDouble(-0.25), "-0.25" },
+        { Value::fromSingle(0.1f), "0.1" },
+        { Value::fromCurrency(12345), "1.2345" },
+        { Value::fromInteger(-12), "-12" },
+        { Value::fromUtf8("2,5"), "2,5" },
+        { Value::fromDate(script::SerialFromDate(2020, 1, 2)), "02.01.2020" },
+        { Value::null(), "Null" },
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(TextFromValue(value, Russian(), "."), std::optional<std::string>(text)) << text;
+    EXPECT_EQ(TextFromValue(Value::nothing(), Russian(), "."), std::nullopt);
+}
+
 TEST(TextFromValue, ArraysAndObjectsHaveNoText)
 {
     script::Array array;

@@ -1,0 +1,159 @@
+#include "formula/evaluation.h"
+
+#include "script/error.h"
+#include "script/scriptcontrol.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using formula::EvaluateDisplay;
+
+// What "ОТВЕТ" shows: the new display text, or «!» and the message.
+std::string shown(const formula::Answer &answer)
+{
+    return answer.display ? *answer.display : "!" + answer.message;
+}
+
+struct Case {
+    const char *display;
+    const char *text2;
+    const char *text10;
+    std::string shows;
+};
+
+class EvaluateDisplayTest : public ::testing::Test {
+protected:
+    std::string evaluate(const Case &c, const char *separator = ".")
+    {
+        return shown(EvaluateDisplay(c.display, c.text2, c.text10, separator, engine));
+    }
+    void expectAll(std::initializer_list<Case> cases, const char *separator = ".")
+    {
+        for (const Case &c : cases)
+            EXPECT_EQ(evaluate(c, separator), c.shows)
+                << "«" << c.display << "» with «" << c.text2 << "», «" << c.text10 << "»";
+    }
+
+    script::ScriptControl engine;
+};
+
+std::string positioned(int number, int position)
+{
+    return "!" + script::ErrorDescription(number) + " (позиция " + std::to_string(position) + ")";
+}
+
+TEST_F(EvaluateDisplayTest, ShowsTheValueInTheLanguagesOwnForm)
+{
+    expectAll({
+        { "2+3*4", "", "", "14" },
+        { "(2+3)*4", "", "", "20" },
+        { "SQR(16)", "", "", "4" },
+        { "-2^2", "", "", "-4" },
+        { "7/2", "", "", "3.5" },
+        { "\"текст\"", "", "", "текст" },
+        { "", "", "", "" },
+        { "1/0", "", "", "!" + script::ErrorDescription(script::err::DivisionByZero) },
+        // A value without a text form is the language's type mismatch.
+        { "Nothing", "", "", "!" + script::ErrorDescription(script::err::TypeMismatch) },
+    });
+    // The engine reads with its regional settings; the value is written with ".".
+    script::Regional russian;
+    russian.decimalSeparator = ",";
+    engine.setRegional(russian);
+    expectAll({ { "CDbl(\"2,5\")*3", "", "", "7.5" }, { "7/2", "", "", "3.5" } }, ",");
+}
+
+// With X as 3 and x as 2, concatenations show which names stood for the boxes.
+TEST_F(EvaluateDisplayTest, OnlyTheStandaloneNamesXAndxStandForTheBoxes)
+{
+    const auto both = [](const char *display, const char *shows) {
+        return Case { display, "3", "2", shows };
+    };
+    expectAll({
+        both("7^X", "343"),
+        both("(2+3)^x", "25"),
+        both("X & x & X", "323"),
+        both("cos(x-x)+SQR(X*X)", "4"),
+        // Other names, whatever their letters or case, are not the boxes' names.
+        both("exp(0) & Xx & xX & x1 & x_ & x", "12"),
+        both("[x]^[X] & [xx] & [ x]", "8"),
+        // Inside literals the letters stay.
+        both("\"x\"&x&\"X\"\"X\"", "x2X\"X"),
+        both("1E3+x", "1002"),
+        both("&HFF+x & &O17*X", "25745"),
+        both("#1/2/2000# & x", "1/2/20002"),
+    });
+}
+
+TEST_F(EvaluateDisplayTest, BoxesAreReadWithTheRegionalSeparatorOrThePoint)
+{
+    expectAll(
+        {
+            { "4^X", "0,5", "", "2" },
+            { "4^X", "0.5", "", "2" },
+            { "X^x", "-2", " 1 0 ", "1024" },
+            { "X/x", "1E20", "1E19", "10" },
+            { "X+1", "&H10", "", "17" },
+        },
+        ",");
+}
+
+TEST_F(EvaluateDisplayTest, ABoxTheDisplayNeedsMustHoldOneNumber)
+{
+    const std::string hugeHex = "&H" + std::string(300, 'F');
+    expectAll({
+        // A blank box asks for its number.
+        { "7^X", "", "5", "!Введите показатель степени" },
+        { "7^X", " \t", "5", "!Введите показатель степени" },
+        { "(2+3)^x", "5", "", "!Введите показатель функции" },
+        { "X+x", "", "", "!Введите показатель степени" },
+        { "x+X", "", "", "!Введите показатель степени" },
+        { "X+x", "1", "", "!Введите показатель функции" },
+        // Text that is not wholly one number is no exponent, not 0 or its leading digits.
+        { "4^X", "abc", "", "!Показатель степени должен быть числом" },
+        { "4^X", "1+1", "", "!Показатель степени должен быть числом" },
+        { "4^x", "", "3x", "!Показатель функции должен быть числом" },
+        { "4^X", "0,5", "", "!Показатель степени должен быть числом" }, // under "."
+        { "X+x", "abc", "", "!Показатель степени должен быть числом" },
+        // A number beyond the double range, decimal or hexadecimal.
+        { "7^X", "1E400", "", "!Слишком большое число" },
+        { "X+1", hugeHex.c_str(), "", "!Слишком большое число" },
+        // A box the display does not use is not read.
+        { "2+3", "", "", "5" },
+        { "2+3", "1E999", "abc", "5" },
+        { "\"X\"&[xx]", "", "", "X" },
+        { "X", "1", "abc", "1" },
+    });
+}
+
+TEST_F(EvaluateDisplayTest, ASyntaxErrorSaysWhereItStandsInTheDisplay)
+{
+    using namespace script::err;
+    expectAll({
+        { "2+*3", "", "", positioned(ExpectedExpression, 3) },
+        // «X+*x» is evaluated as «(12)+*(3)»: the stray "*" stands at 3 in the display.
+        { "X+*x", "12", "3", positioned(ExpectedExpression, 3) },
+        { "x+X)", "1", "2", positioned(ExpectedEndOfStatement, 4) },
+        { "X+", "12", "", positioned(ExpectedExpression, 3) },
+        // Inside an operand the error points at the name it replaced.
+        { "X(1)", "12", "", positioned(ExpectedEndOfStatement, 2) },
+        // Positions count characters; a bracketed name is three of them.
+        { "\"ж\"&[X]+*1", "12", "", positioned(ExpectedExpression, 9) },
+        { "xж+1", "", "2", positioned(InvalidCharacter, 2) },
+    });
+}
+
+TEST_F(EvaluateDisplayTest, ADecimalCommaUnderACommaSettingIsExplained)
+{
+    const std::string note = "\nВ формулах десятичный разделитель — точка.";
+    using script::err::ExpectedEndOfStatement;
+    expectAll({ { "2,5+1", "", "", positioned(ExpectedEndOfStatement, 2) + note },
+                  { "X+2,5", "1", "", positioned(ExpectedEndOfStatement, 4) + note } },
+        ",");
+    expectAll({ { "2,5+1", "", "", positioned(ExpectedEndOfStatement, 2) } }, ".");
+}
+
+} // namespace
