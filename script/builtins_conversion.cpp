@@ -73,7 +73,9 @@ double DateArgument(CallContext &ctx, const Value &v)
     case Type::Date:
         return v.asDouble();
     case Type::String: {
-        const auto read = datemath::DateFromText(v.asString(), ctx.regional(), currentYear(ctx));
+        const Regional &regional = ctx.regional();
+        const auto read
+            = datemath::DateFromText(v.asString(), regional, regional.dateOrder, currentYear(ctx));
         if (!read)
             throw ScriptException(err::TypeMismatch);
         return read->serial;
@@ -160,8 +162,10 @@ Value IsDate(CallContext &ctx, Args a)
         return Value::fromBoolean(true);
     if (a[0].type() != Type::String)
         return Value::fromBoolean(false);
+    const Regional &regional = ctx.regional();
     return Value::fromBoolean(
-        datemath::DateFromText(a[0].asString(), ctx.regional(), currentYear(ctx)).has_value());
+        datemath::DateFromText(a[0].asString(), regional, regional.dateOrder, currentYear(ctx))
+            .has_value());
 }
 
 } // namespace script::builtins

@@ -2,7 +2,6 @@
 #include "script/builtins_support.h"
 #include "script/calendar.h"
 #include "script/datemath.h"
-#include "script/datetext.h"
 
 #include <cmath>
 

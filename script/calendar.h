@@ -39,15 +39,3 @@ std::string FormatDateTime(double serial, std::string_view pattern, const Region
 std::string TextFromDate(double serial, const Regional &regional);
 
 } // namespace script
-
-namespace script {
-
-// Reads a date and/or time text: numbers separated by "/", "-", "." or blanks in the given date
-// order (a first number of four digits or above 31 is the year), month names in English or in
-// the regional language, two-digit years 0–29 as 20xx and 30–99 as 19xx, a time h[:mm[:ss]] with
-// an optional AM/PM. A date without a year falls in `currentYear`. Gives false for any other
-// text or an impossible date.
-bool ParseDateText(
-    std::string_view text, const Regional &regional, int currentYear, double &serial);
-
-} // namespace script

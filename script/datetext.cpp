@@ -4,8 +4,9 @@
 #include "script/textunits.h"
 #include "script/value.h"
 
+#include <array>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace script::datemath {
 
@@ -15,7 +16,7 @@ struct Token {
     enum Kind { Number, Word, Colon } kind = Number;
     int value = 0;
     int digits = 0;
-    std::u16string word;
+    std::u16string_view word; // into the lower-cased text
 };
 
 // Letters of names; the text is lower-cased before it is read.
@@ -25,7 +26,7 @@ bool isLetter(char16_t u)
         || (u >= 0xC0 && u != 0xD7 && u != 0xF7 && !(u >= 0x2000 && u <= 0x206F));
 }
 
-bool startsWithWord(std::u16string_view name, const std::u16string &word)
+bool startsWithWord(std::u16string_view name, std::u16string_view word)
 {
     return word.size() >= 3 && word.size() <= name.size() && name.substr(0, word.size()) == word;
 }
@@ -40,7 +41,7 @@ std::u16string lowerName(const std::string &utf8)
 
 // A month named by at least its first three letters: in English, in the regional names, and
 // under Russian settings in the genitive that dates are written with («15 января 2000»).
-int monthFromWord(const std::u16string &word, const Regional &regional)
+int monthFromWord(std::u16string_view word, const Regional &regional)
 {
     static const char16_t *const english[] = { u"january", u"february", u"march", u"april", u"may",
         u"june", u"july", u"august", u"september", u"october", u"november", u"december" };
@@ -57,32 +58,24 @@ int monthFromWord(const std::u16string &word, const Regional &regional)
     return 0;
 }
 
-bool isWeekdayWord(const std::u16string &word, const Regional &regional)
-{
-    static const char16_t *const english[]
-        = { u"sunday", u"monday", u"tuesday", u"wednesday", u"thursday", u"friday", u"saturday" };
-    for (std::size_t d = 0; d < 7; ++d)
-        if (startsWithWord(english[d], word)
-            || startsWithWord(lowerName(regional.dayNames[d]), word)
-            || word == lowerName(regional.abbreviatedDayNames[d]))
-            return true;
-    return false;
-}
-
-// A date with its weekday and a time has at most nine tokens; a text with many more is no date
-// and is not read any further.
+// A date with a time has at most nine tokens; a text with many more is no date and is not read
+// any further, so a fixed array holds the tokens of every text that can be one.
 constexpr std::size_t MostTokens = 16;
 
-std::optional<std::vector<Token>> tokenize(const std::u16string &text)
+struct Tokens {
+    std::array<Token, MostTokens> items;
+    std::size_t size = 0;
+};
+
+// Splits a lower-cased text into numbers, words and colons; blanks, "/", "-", "." and "," only
+// part them.
+bool tokenize(std::u16string_view text, Tokens &tokens)
 {
-    std::vector<Token> tokens;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (tokens.size() > MostTokens)
-            return std::nullopt;
         const char16_t u = text[i];
+        Token t;
         if (u >= u'0' && u <= u'9') {
-            Token t;
             while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') {
                 if (t.digits < 9)
                     t.value = t.value * 10 + (text[i] - u'0');
@@ -90,26 +83,30 @@ std::optional<std::vector<Token>> tokenize(const std::u16string &text)
                 ++i;
             }
             if (t.digits > 4)
-                return std::nullopt;
-            tokens.push_back(t);
+                return false;
         } else if (isLetter(u)) {
-            Token t;
-            t.kind = Token::Word;
+            const std::size_t start = i;
             while (i < text.size() && isLetter(text[i]))
-                t.word += text[i++];
+                ++i;
+            t.kind = Token::Word;
+            t.word = text.substr(start, i - start);
             // "г." after a Russian year.
-            if (!(t.word == u"г"))
-                tokens.push_back(t);
+            if (t.word == u"г")
+                continue;
         } else if (u == u':') {
-            tokens.push_back({ Token::Colon, 0, 0, {} });
+            t.kind = Token::Colon;
             ++i;
         } else if (u == u' ' || u == u'\t' || u == u'/' || u == u'-' || u == u'.' || u == u',') {
             ++i;
+            continue;
         } else {
-            return std::nullopt;
+            return false;
         }
+        if (tokens.size == MostTokens)
+            return false;
+        tokens.items[tokens.size++] = t;
     }
-    return tokens;
+    return tokens.size > 0;
 }
 
 int fullYear(const Token &t)
@@ -122,7 +119,7 @@ int fullYear(const Token &t)
 } // namespace
 
 std::optional<ReadDate> DateFromText(
-    std::u16string_view text, const Regional &regional, int currentYear)
+    std::u16string_view text, const Regional &regional, Regional::DateOrder order, int currentYear)
 {
     const std::u16string lowered = text::Lower(text);
     const std::u16string am = lowerName(regional.amDesignator);
@@ -134,16 +131,16 @@ std::optional<ReadDate> DateFromText(
     };
     const auto isAfternoon
         = [&](const Token &t) { return t.word == u"pm" || (!pm.empty() && t.word == pm); };
-    const auto tokens = tokenize(lowered);
-    if (!tokens || tokens->empty())
+    Tokens tokens;
+    if (!tokenize(lowered, tokens))
         return std::nullopt;
+    const std::span<const Token> ts(tokens.items.data(), tokens.size);
 
     // The time: a number followed by ':' and one or two more numbers, then perhaps AM or PM; or
     // a number directly followed by AM or PM.
     ReadDate result;
     ClockTime time;
-    std::vector<Token> dateTokens;
-    const auto &ts = *tokens;
+    Tokens dateTokens;
     for (std::size_t i = 0; i < ts.size(); ++i) {
         const bool startsTime = ts[i].kind == Token::Number
             && ((i + 2 < ts.size() && ts[i + 1].kind == Token::Colon
@@ -152,7 +149,7 @@ std::optional<ReadDate> DateFromText(
         if (!startsTime) {
             if (ts[i].kind == Token::Colon)
                 return std::nullopt;
-            dateTokens.push_back(ts[i]);
+            dateTokens.items[dateTokens.size++] = ts[i];
             continue;
         }
         if (result.hasTime)
@@ -178,14 +175,20 @@ std::optional<ReadDate> DateFromText(
         i = j - 1;
     }
 
-    std::vector<Token> numbers;
+    // A date has at most three numbers.
+    std::array<Token, 3> numbers;
+    std::size_t numberCount = 0;
     int month = 0;
-    for (const Token &t : dateTokens) {
+    for (const Token &t : std::span<const Token>(dateTokens.items.data(), dateTokens.size)) {
         if (t.kind == Token::Number) {
-            numbers.push_back(t);
+            if (numberCount == numbers.size())
+                return std::nullopt;
+            numbers[numberCount++] = t;
         } else if (const int m = monthFromWord(t.word, regional); m != 0 && month == 0) {
             month = m;
-        } else if (!isWeekdayWord(t.word, regional)) {
+        } else {
+            // Any other word, a weekday's name too: the language reads no long date that names
+            // the day of the week.
             return std::nullopt;
         }
     }
@@ -199,32 +202,32 @@ std::optional<ReadDate> DateFromText(
     };
     bool found = false;
     if (month != 0) {
-        if (numbers.size() == 1) {
+        if (numberCount == 1) {
             const Token &n = numbers[0];
             found = (n.digits <= 2 && accept(currentYear, month, n.value))
                 || accept(fullYear(n), month, 1);
-        } else if (numbers.size() == 2) {
+        } else if (numberCount == 2) {
             const Token &a = numbers[0];
             const Token &b = numbers[1];
             found = (a.digits <= 2 && accept(fullYear(b), month, a.value))
                 || (b.digits <= 2 && accept(fullYear(a), month, b.value));
         }
-    } else if (numbers.size() == 3) {
+    } else if (numberCount == 3) {
         const Token &a = numbers[0];
         const Token &b = numbers[1];
         const Token &c = numbers[2];
         if (a.digits >= 3) {
             found = accept(a.value, b.value, c.value);
         } else {
-            const bool dayFirst = regional.dateOrder == Regional::DateOrder::DayMonthYear;
+            const bool dayFirst = order == Regional::DateOrder::DayMonthYear;
             const int y = fullYear(c);
             found = dayFirst ? (accept(y, b.value, a.value) || accept(y, a.value, b.value))
                              : (accept(y, a.value, b.value) || accept(y, b.value, a.value));
         }
-    } else if (numbers.size() == 2) {
+    } else if (numberCount == 2) {
         const Token &a = numbers[0];
         const Token &b = numbers[1];
-        const bool dayFirst = regional.dateOrder == Regional::DateOrder::DayMonthYear;
+        const bool dayFirst = order == Regional::DateOrder::DayMonthYear;
         if (a.digits <= 2 && b.digits <= 2) {
             const int y = currentYear;
             found = dayFirst ? (accept(y, b.value, a.value) || accept(y, a.value, b.value))
@@ -232,7 +235,7 @@ std::optional<ReadDate> DateFromText(
         }
         if (!found && a.digits <= 2)
             found = accept(fullYear(b), a.value, 1);
-    } else if (numbers.empty() && result.hasTime) {
+    } else if (numberCount == 0 && result.hasTime) {
         return ReadDate { Compose(CivilDate {}, time), false, true };
     }
     if (!found)

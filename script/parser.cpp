@@ -1,6 +1,7 @@
 #include "script/parser.h"
 
 #include "script/calendar.h"
+#include "script/datetext.h"
 #include "script/error.h"
 #include "script/lexer.h"
 #include "script/operators.h"
@@ -422,13 +423,17 @@ private:
         return Value::fromUtf8(inner);
     }
 
+    // A literal is read as a date text under English settings, except that its month always
+    // comes first, whatever the user's regional order.
     Value dateLiteral(std::string_view s) const
     {
-        double serial = 0;
+        static const Regional english;
         const int year = p_.clock && *p_.clock ? CivilFromSerial((*p_.clock)()).year : 2000;
-        if (!ParseDateText(s.substr(1, s.size() - 2), Regional(), year, serial))
+        const auto read = datemath::DateFromText(Utf16FromUtf8(s.substr(1, s.size() - 2)), english,
+            Regional::DateOrder::MonthDayYear, year);
+        if (!read)
             fail(err::SyntaxError);
-        return Value::fromDate(serial);
+        return Value::fromDate(read->serial);
     }
 
     Program &p_;

@@ -83,6 +83,20 @@ constexpr LibraryCase dateCases[] = {
     { "DateDiff(\"ww\", #1/1/2000#, #1/9/2000#, vbMonday)", "Long", "1" },
     { "DateDiff(\"z\", #1/1/2000#, #1/9/2000#)", "Error", "5" },
     { "DateDiff(\"d\", Null, #1/9/2000#)", "Null", "Null" },
+    // "ww" counts the first days of the week up to the second date, so the rule for the first
+    // week of the year does not move it across a year start; the rule must still be one of the
+    // four (10 January 2010 and 3 January 2010 are Sundays, 4 January 2010 a Monday)
+    { "DateDiff(\"ww\", #12/31/2009#, #1/3/2010#, vbSunday, vbFirstJan1)", "Long", "1" },
+    { "DateDiff(\"ww\", #12/31/2009#, #1/3/2010#, vbSunday, vbFirstFourDays)", "Long", "1" },
+    { "DateDiff(\"ww\", #12/31/2009#, #1/3/2010#, vbSunday, vbFirstFullWeek)", "Long", "1" },
+    { "DateDiff(\"ww\", #12/31/2009#, #1/3/2010#, vbSunday, vbUseSystem)", "Long", "1" },
+    { "DateDiff(\"ww\", #12/31/2009#, #1/10/2010#, vbSunday, vbFirstFullWeek)", "Long", "2" },
+    { "DateDiff(\"ww\", #12/31/2009#, #1/3/2010#, vbMonday, vbFirstFourDays)", "Long", "0" },
+    { "DateDiff(\"ww\", #12/28/2009#, #1/4/2010#, vbMonday, vbFirstFullWeek)", "Long", "1" },
+    { "DateDiff(\"ww\", #12/31/2009#, #1/3/2010#, vbSunday, 4)", "Error", "5" },
+    { "DateDiff(\"ww\", #12/31/2009#, #1/3/2010#, vbSunday, -1)", "Error", "5" },
+    { "DateDiff(\"d\", #12/31/2009#, #1/3/2010#, , vbFirstFullWeek)", "Long", "3" },
+    { "DateDiff(\"d\", #12/31/2009#, #1/3/2010#, , 4)", "Error", "5" },
     { "DatePart(\"yyyy\", #1/15/2000 3:04:05 PM#)", "Integer", "2000" },
     { "DatePart(\"q\", #8/15/2000#)", "Integer", "3" },
     { "DatePart(\"m\", #1/15/2000#)", "Integer", "1" },
