@@ -1,38 +1,13 @@
 #include "script/calendar.h"
 
+#include "script/datemath.h"
+
 #include <cmath>
 #include <cstdint>
 
 namespace script {
 
 namespace {
-
-// Days from 1970-01-01 of a proleptic Gregorian date (after H. Hinnant's algorithm).
-std::int64_t daysFromCivil(std::int64_t y, int m, int d)
-{
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void civilFromDays(std::int64_t z, int &year, int &month, int &day)
-{
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    day = int(doy - (153 * mp + 2) / 5 + 1);
-    month = int(mp < 10 ? mp + 3 : mp - 9);
-    year = int(yoe + era * 400 + (month <= 2));
-}
-
-// 1899-12-30 counted from 1970-01-01.
-constexpr std::int64_t serialEpoch = -25569;
 
 void appendNumber(std::string &out, int n, int width)
 {
@@ -46,7 +21,7 @@ void appendNumber(std::string &out, int n, int width)
 
 double SerialFromDate(int year, int month, int day)
 {
-    return double(daysFromCivil(year, month, day) - serialEpoch);
+    return double(datemath::DayNumber(year, month, day));
 }
 
 double SerialFromTime(int hour, int minute, int second)
@@ -56,27 +31,14 @@ double SerialFromTime(int hour, int minute, int second)
 
 bool IsValidDateSerial(double serial)
 {
-    return serial >= MinDateSerial && serial < MaxDateSerial + 1e-5;
+    return datemath::IsInRange(serial);
 }
 
 CivilDateTime CivilFromSerial(double serial)
 {
-    double days = std::trunc(serial);
-    double fraction = std::fabs(serial - days);
-    long long seconds = std::llround(fraction * 86400.0);
-    if (seconds >= 86400) {
-        seconds -= 86400;
-        days += serial < 0 ? -1 : 1;
-    }
-    CivilDateTime c;
-    const std::int64_t z = std::int64_t(days) + serialEpoch;
-    civilFromDays(z, c.year, c.month, c.day);
-    c.hour = int(seconds / 3600);
-    c.minute = int(seconds / 60 % 60);
-    c.second = int(seconds % 60);
-    // 1970-01-01 was a Thursday (5).
-    c.weekday = int(((z % 7) + 7 + 4) % 7) + 1;
-    return c;
+    const datemath::DateTimeParts parts = datemath::Split(serial);
+    return { parts.date.year, parts.date.month, parts.date.day, parts.time.hour, parts.time.minute,
+        parts.time.second, datemath::Weekday(datemath::DayOf(serial), 1) };
 }
 
 std::string FormatDateTime(double serial, std::string_view pattern, const Regional &regional)

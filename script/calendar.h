@@ -26,9 +26,7 @@ double SerialFromDate(int year, int month, int day);
 double SerialFromTime(int hour, int minute, int second);
 // The calendar date and time of a serial, the time rounded to the second.
 CivilDateTime CivilFromSerial(double serial);
-// Dates the language can hold: 1 January 100 to 31 December 9999.
-constexpr double MinDateSerial = -657434.0;
-constexpr double MaxDateSerial = 2958465.99999;
+// Whether the language can hold the date: 1 January 100 to 31 December 9999.
 bool IsValidDateSerial(double serial);
 
 // A date written with a pattern of Regional (d dd ddd dddd M MM MMM MMMM yy yyyy h hh H HH m mm

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -27,25 +28,14 @@ std::int64_t floorMod(std::int64_t a, std::int64_t b)
     return a - floorDiv(a, b) * b;
 }
 
-// Days since 1 January 1970 of a normalised civil date (after H. Hinnant's days_from_civil).
-std::int64_t daysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d)
+// Days since 30 December 1899 of a date of the proleptic Gregorian calendar, whose month lies in
+// 1..12.
+std::int64_t daysFromCivil(std::int64_t year, int month, unsigned day)
 {
-    y -= m <= 2;
-    const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-bool isLeap(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-std::int64_t dayOf(double serial)
-{
-    return floorDiv(LinearSeconds(serial), SecondsPerDay);
+    using namespace std::chrono;
+    const sys_days date { std::chrono::year(int(year)) / std::chrono::month(unsigned(month))
+        / std::chrono::day(day) };
+    return date.time_since_epoch().count() + EpochOffset;
 }
 
 std::int64_t startOfWeek(std::int64_t dayNumber, int firstDayOfWeek)
@@ -80,7 +70,7 @@ std::int64_t DayNumber(std::int64_t year, std::int64_t month, std::int64_t day)
     const std::int64_t months = year * 12 + (month - 1);
     const std::int64_t y = floorDiv(months, 12);
     const std::int64_t m = floorMod(months, 12) + 1;
-    return daysFromCivil(y, m, 1) + (day - 1) + EpochOffset;
+    return daysFromCivil(y, int(m), 1) + (day - 1);
 }
 
 std::int64_t LinearSeconds(double serial)
@@ -101,17 +91,14 @@ double SerialFromSeconds(std::int64_t seconds)
 
 CivilDate CivilFromDayNumber(std::int64_t dayNumber)
 {
-    // H. Hinnant's civil_from_days.
-    const std::int64_t z = dayNumber - EpochOffset + 719468;
-    const std::int64_t era = floorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const std::int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t y = yoe + era * 400 + (m <= 2);
-    return { static_cast<int>(y), static_cast<int>(m), static_cast<int>(d) };
+    using namespace std::chrono;
+    const year_month_day date { sys_days { days { dayNumber - EpochOffset } } };
+    return { int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())) };
+}
+
+std::int64_t DayOf(double serial)
+{
+    return floorDiv(LinearSeconds(serial), SecondsPerDay);
 }
 
 DateTimeParts Split(double serial)
@@ -133,10 +120,10 @@ double Compose(const CivilDate &date, const ClockTime &time)
 
 int DaysInMonth(int year, int month)
 {
-    static constexpr int lengths[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    if (month == 2 && isLeap(year))
-        return 29;
-    return lengths[(month - 1) % 12];
+    using namespace std::chrono;
+    const year_month_day_last last { std::chrono::year(year) / std::chrono::month(unsigned(month))
+        / std::chrono::last };
+    return int(unsigned(last.day()));
 }
 
 bool IsValidDate(int year, int month, int day)
@@ -263,13 +250,13 @@ std::int64_t Difference(Interval interval, double first, double second, int firs
             - (std::int64_t { d1.year } * 12 + d1.month);
     case Interval::DayOfYear:
     case Interval::Day:
-        return dayOf(second) - dayOf(first);
+        return DayOf(second) - DayOf(first);
     case Interval::Weekday:
         // Whole weeks: counted from the first date's day of the week.
-        return (dayOf(second) - dayOf(first)) / 7;
+        return (DayOf(second) - DayOf(first)) / 7;
     case Interval::Week:
-        return (startOfWeek(dayOf(second), firstDayOfWeek)
-                   - startOfWeek(dayOf(first), firstDayOfWeek))
+        return (startOfWeek(DayOf(second), firstDayOfWeek)
+                   - startOfWeek(DayOf(first), firstDayOfWeek))
             / 7;
     case Interval::Hour:
         return floorDiv(s2, 3600) - floorDiv(s1, 3600);
@@ -284,7 +271,7 @@ std::int64_t Difference(Interval interval, double first, double second, int firs
 int Part(Interval interval, double serial, int firstDayOfWeek, FirstWeek rule)
 {
     const DateTimeParts parts = Split(serial);
-    const std::int64_t day = dayOf(serial);
+    const std::int64_t day = DayOf(serial);
     switch (interval) {
     case Interval::Year:
         return parts.date.year;

@@ -43,6 +43,8 @@ std::int64_t LinearSeconds(double serial);
 // The Date value of a count of seconds since 30 December 1899, 00:00.
 double SerialFromSeconds(std::int64_t seconds);
 
+// The whole days since 30 December 1899 of the day a Date value falls on.
+std::int64_t DayOf(double serial);
 DateTimeParts Split(double serial);
 CivilDate CivilFromDayNumber(std::int64_t dayNumber);
 double Compose(const CivilDate &date, const ClockTime &time);

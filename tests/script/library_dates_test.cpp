@@ -55,6 +55,9 @@ constexpr LibraryCase dateCases[] = {
     { "DateAdd(\"h\", 6, #12/28/1899#)", "Date", "12/28/1899 6:00:00 AM" },
     { "DateDiff(\"h\", #12/29/1899 6:00:00 AM#, #12/30/1899 6:00:00 AM#)", "Long", "24" },
     { "TimeSerial(-1, 0, 0)", "Date", "12/29/1899 11:00:00 PM" },
+    // a time that rounds up to midnight moves on to the next day, whichever function reads it
+    { "CDate(-1.999999999)", "Date", "12/30/1899" },
+    { "Day(CDate(-1.999999999))", "Integer", "30" },
     // the ends of the Date range
     { "DateSerial(9999, 12, 31)", "Date", "12/31/9999" },
     { "Year(#1/1/100#)", "Integer", "100" },
