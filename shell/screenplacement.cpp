@@ -52,10 +52,11 @@ void placeOnScreen(QWidget *window, const QRect &clientRect, const QWidget *anch
         window->setGeometry(clientRect);
         return;
     }
-    QMargins frame;
-    if (window->windowHandle() && window->isVisible())
-        frame = frameOf(window);
-    else if (anchor && anchor->isVisible())
+    // The native window is made now, as showing it would, so that a window system that knows
+    // its frame before it is shown can tell it.
+    window->winId();
+    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && anchor && anchor->isVisible())
         frame = frameOf(anchor->window());
     window->setGeometry(
         placedWithin(clientRect, frame, screen->geometry(), screen->availableGeometry(), sizing));

@@ -22,8 +22,8 @@ QRect placedWithin(const QRect &clientRect, const QMargins &frame, const QRect &
     const QRect &available, Sizing sizing);
 
 // Gives window its first geometry by placedWithin on the screen that holds anchor (the window's
-// own screen without one). The frame is the window's own once it has been shown, else that of
-// anchor, which the same window system decorates.
+// own screen without one). The frame is the window's own where the window system tells it before
+// the window is shown, else that of anchor, which the same window system decorates.
 void placeOnScreen(
     QWidget *window, const QRect &clientRect, const QWidget *anchor, Sizing sizing = Sizing::Fixed);
 

@@ -1,8 +1,8 @@
+#include "app/mainwindow.h"
 #include "formula/formulawindow.h"
 #include "script/error.h"
 #include "script/scriptcontrol.h"
 #include "shell/appsettings.h"
-#include "app/mainwindow.h"
 #include "shell/twips.h"
 
 #include "tests/support/widgettest.h"
