@@ -3,16 +3,17 @@
 #include "about/abouttexts.h"
 #include "about/sysinfo.h"
 #include "about/sysplatform.h"
+#include "shell/accessibletext.h"
 #include "shell/appsettings.h"
 #include "shell/designform.h"
 #include "shell/messages.h"
+#include "shell/screenplacement.h"
 #include "shell/twips.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -63,6 +64,11 @@ const Segment Segments[] = {
 };
 // clang-format on
 
+const design::AccessibleText Accessible[] = {
+    { "Command1", nullptr, nullptr, "Открывает сайт в браузере" },
+    { "cmdSysInfo", nullptr, nullptr, "Запускает программу сведений о системе" },
+};
+
 constexpr int IconLeft = 120;
 constexpr int IconTop = 120;
 constexpr int IconSize = 780;
@@ -81,18 +87,17 @@ AboutDialog::AboutDialog(QWidget *parent)
             | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    const QPoint screenOrigin = QGuiApplication::primaryScreen()
-        ? QGuiApplication::primaryScreen()->geometry().topLeft()
-        : QPoint();
     setFixedSize(design::twipsSize(ClientWidth, ClientHeight));
-    setGeometry(QRect(screenOrigin + design::twipsPoint(ClientLeft, ClientTop),
-        design::twipsSize(ClientWidth, ClientHeight)));
+    // The design place, on the screen of the main window, unless the dialog would not fit there.
+    design::placeOnScreen(
+        this, design::twipsRect(ClientLeft, ClientTop, ClientWidth, ClientHeight), parent);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, design::LightGrey);
     setPalette(palette);
     setAutoFillBackground(true);
 
     design::buildControls(this, Controls);
+    design::setAccessibleTexts(this, Accessible);
     // The icon box lies above the labels and lines; it shows the program's icon when there is one.
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));

@@ -9,6 +9,7 @@
 #include "shell/clockcaption.h"
 #include "shell/designform.h"
 #include "shell/qttranslation.h"
+#include "shell/screenplacement.h"
 #include "shell/twips.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 
 namespace {
 
+constexpr int ClientLeft = 3060;
+constexpr int ClientTop = 2100;
 constexpr int ClientWidth = 9810;
 constexpr int ClientHeight = 7155;
 const QColor ClientBackground { 0x80, 0x80, 0x80 };
@@ -73,8 +76,12 @@ MainWindow::MainWindow(QWidget *parent)
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     createMenus();
-    resize(
-        design::twips(ClientWidth), design::twips(ClientHeight) + menuBar()->sizeHint().height());
+    // The client area at its design place on the screen; the menu bar stands above it.
+    const int menuHeight = menuBar()->sizeHint().height();
+    design::placeOnScreen(this,
+        design::twipsRect(ClientLeft, ClientTop, ClientWidth, ClientHeight)
+            .adjusted(0, -menuHeight, 0, 0),
+        nullptr, design::Sizing::ShrinkToFit);
 
     // The Load: the clock builds every caption from the caption the window was created with.
     m_baseCaption = windowTitle();

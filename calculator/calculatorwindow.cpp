@@ -1,5 +1,7 @@
 #include "calculator/calculatorwindow.h"
 
+#include "shell/accessibletext.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -140,52 +142,96 @@ Texts clearMemory(const Texts &texts, std::string_view)
 struct Wiring {
     const char *button;
     Texts (*operation)(const Texts &, std::string_view separator);
-    const char *accessibleName; // for buttons whose caption is only a symbol
 };
 
 const Wiring Buttons[] = {
-    { "Command1", calculate<Operation::Sum>, nullptr },
-    { "Command2", calculate<Operation::Difference>, nullptr },
-    { "Command3", calculate<Operation::Quotient>, nullptr },
-    { "Command4", calculate<Operation::Product>, nullptr },
-    { "Command5", calculate<Operation::Power>, nullptr },
-    { "Command6", calculate<Operation::SquareRoot>, nullptr },
-    { "Command7", calculate<Operation::Sine>, "Синус" },
-    { "Command8", calculate<Operation::Cosine>, "Косинус" },
-    { "Command12", calculate<Operation::Tangent>, "Тангенс" },
-    { "Command13", calculate<Operation::Cotangent>, "Котангенс" },
-    { "Command11", reset, nullptr },
-    { "Command38", calculator::StoreMemory, "Запомнить ответ" },
-    { "Command40", recall<Operand::First>, "Из памяти в первое число" },
-    { "Command39", recall<Operand::Second>, "Из памяти во второе число" },
-    { "Command41", clearMemory, "Стереть память" },
+    { "Command1", calculate<Operation::Sum> },
+    { "Command2", calculate<Operation::Difference> },
+    { "Command3", calculate<Operation::Quotient> },
+    { "Command4", calculate<Operation::Product> },
+    { "Command5", calculate<Operation::Power> },
+    { "Command6", calculate<Operation::SquareRoot> },
+    { "Command7", calculate<Operation::Sine> },
+    { "Command8", calculate<Operation::Cosine> },
+    { "Command12", calculate<Operation::Tangent> },
+    { "Command13", calculate<Operation::Cotangent> },
+    { "Command11", reset },
+    { "Command38", calculator::StoreMemory },
+    { "Command40", recall<Operand::First> },
+    { "Command39", recall<Operand::Second> },
+    { "Command41", clearMemory },
 
-    { "Command14", append<Operand::First, '1'>, nullptr },
-    { "Command15", append<Operand::First, '2'>, nullptr },
-    { "Command16", append<Operand::First, '3'>, nullptr },
-    { "Command17", append<Operand::First, '4'>, nullptr },
-    { "Command18", append<Operand::First, '5'>, nullptr },
-    { "Command19", append<Operand::First, '6'>, nullptr },
-    { "Command20", append<Operand::First, '7'>, nullptr },
-    { "Command21", append<Operand::First, '8'>, nullptr },
-    { "Command22", append<Operand::First, '9'>, nullptr },
-    { "Command23", append<Operand::First, '0'>, nullptr },
-    { "Command25", append<Operand::First, '.'>, "Десятичная точка в первом числе" },
-    { "Command24", changeSign<Operand::First>, "Сменить знак первого числа" },
+    { "Command14", append<Operand::First, '1'> },
+    { "Command15", append<Operand::First, '2'> },
+    { "Command16", append<Operand::First, '3'> },
+    { "Command17", append<Operand::First, '4'> },
+    { "Command18", append<Operand::First, '5'> },
+    { "Command19", append<Operand::First, '6'> },
+    { "Command20", append<Operand::First, '7'> },
+    { "Command21", append<Operand::First, '8'> },
+    { "Command22", append<Operand::First, '9'> },
+    { "Command23", append<Operand::First, '0'> },
+    { "Command25", append<Operand::First, '.'> },
+    { "Command24", changeSign<Operand::First> },
 
-    { "Command26", append<Operand::Second, '1'>, nullptr },
-    { "Command27", append<Operand::Second, '2'>, nullptr },
-    { "Command28", append<Operand::Second, '3'>, nullptr },
-    { "Command29", append<Operand::Second, '4'>, nullptr },
-    { "Command30", append<Operand::Second, '5'>, nullptr },
-    { "Command31", append<Operand::Second, '6'>, nullptr },
-    { "Command32", append<Operand::Second, '7'>, nullptr },
-    { "Command33", append<Operand::Second, '8'>, nullptr },
-    { "Command34", append<Operand::Second, '9'>, nullptr },
-    { "Command35", append<Operand::Second, '0'>, nullptr },
-    { "Command37", append<Operand::Second, '.'>, "Десятичная точка во втором числе" },
-    { "Command36", changeSign<Operand::Second>, "Сменить знак второго числа" },
+    { "Command26", append<Operand::Second, '1'> },
+    { "Command27", append<Operand::Second, '2'> },
+    { "Command28", append<Operand::Second, '3'> },
+    { "Command29", append<Operand::Second, '4'> },
+    { "Command30", append<Operand::Second, '5'> },
+    { "Command31", append<Operand::Second, '6'> },
+    { "Command32", append<Operand::Second, '7'> },
+    { "Command33", append<Operand::Second, '8'> },
+    { "Command34", append<Operand::Second, '9'> },
+    { "Command35", append<Operand::Second, '0'> },
+    { "Command37", append<Operand::Second, '.'> },
+    { "Command36", changeSign<Operand::Second> },
 };
+
+// What a screen reader says: the text boxes by the labels beside them, the keys whose caption is
+// a symbol in words, and each keypad's digits with the number they go into.
+// clang-format off
+const design::AccessibleText Accessible[] = {
+    { "Text1",     "1 ЧИСЛО",  "Label3" },
+    { "Text2",     "2 ЧИСЛО",  "Label2" },
+    { "Text3",     "ОТВЕТ",    "Label1" },
+    { "Text4",     "Память",   nullptr, "Поле памяти, скрытое за краем окна" },
+    { "Command7",  "Синус" },
+    { "Command8",  "Косинус" },
+    { "Command12", "Тангенс" },
+    { "Command13", "Котангенс" },
+    { "Command38", "Запомнить ответ" },
+    { "Command40", "Из памяти в первое число" },
+    { "Command39", "Из памяти во второе число" },
+    { "Command41", "Стереть память" },
+
+    { "Command14", "1 — первое число" },
+    { "Command15", "2 — первое число" },
+    { "Command16", "3 — первое число" },
+    { "Command17", "4 — первое число" },
+    { "Command18", "5 — первое число" },
+    { "Command19", "6 — первое число" },
+    { "Command20", "7 — первое число" },
+    { "Command21", "8 — первое число" },
+    { "Command22", "9 — первое число" },
+    { "Command23", "0 — первое число" },
+    { "Command25", "Десятичная точка в первом числе" },
+    { "Command24", "Сменить знак первого числа" },
+
+    { "Command26", "1 — второе число" },
+    { "Command27", "2 — второе число" },
+    { "Command28", "3 — второе число" },
+    { "Command29", "4 — второе число" },
+    { "Command30", "5 — второе число" },
+    { "Command31", "6 — второе число" },
+    { "Command32", "7 — второе число" },
+    { "Command33", "8 — второе число" },
+    { "Command34", "9 — второе число" },
+    { "Command35", "0 — второе число" },
+    { "Command37", "Десятичная точка во втором числе" },
+    { "Command36", "Сменить знак второго числа" },
+};
+// clang-format on
 
 std::string utf8(const QLineEdit *box)
 {
@@ -200,14 +246,13 @@ CalculatorWindow::CalculatorWindow(QWidget *parent)
 {
     design::buildControls(this, Controls);
     setSegments(Lines);
+    design::setAccessibleTexts(this, Accessible);
     const char *const boxes[] = { "Text1", "Text2", "Text3", "Text4" };
     for (std::size_t i = 0; i < std::size(boxes); ++i)
         m_text[i] = findChild<QLineEdit *>(QString::fromLatin1(boxes[i]));
 
     for (const Wiring &wiring : Buttons) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(wiring.button));
-        if (wiring.accessibleName)
-            button->setAccessibleName(QString::fromUtf8(wiring.accessibleName));
         connect(button, &QPushButton::clicked, this,
             [this, operation = wiring.operation] { press(operation); });
     }

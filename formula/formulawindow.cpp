@@ -2,6 +2,7 @@
 
 #include "formula/evaluation.h"
 #include "formula/formulaedit.h"
+#include "shell/accessibletext.h"
 #include "shell/messages.h"
 #include "shell/regional.h"
 
@@ -59,6 +60,17 @@ constexpr Control Controls[] = {
     { Kind::Label, "Label2", "Введите показатель функции", 2880, 3480, 3015, 855, NoteFont, 29 },
 };
 
+// The exponent boxes are named by the captions beside them, collapsed to single blanks.
+const design::AccessibleText Accessible[] = {
+    { "Text1", "Дисплей выражения", nullptr, "Enter вычисляет ответ" },
+    { "Text2", "ВВЕСТИ ПОКАЗАТЕЛЬ СТЕПЕНИ", "Label1", "Число, которое стоит вместо X" },
+    { "Text10", "Введите показатель функции", "Label2", "Число, которое стоит вместо x" },
+    { "Command21", "Открывающая скобка" },
+    { "Command22", "Закрывающая скобка" },
+    { "Command7", "Плюс-минус" },
+    { "Command10", "Десятичная точка" },
+};
+
 // The boxes of the frame, (left, top)–(right, bottom); neighbours share their edges.
 struct Box {
     int left, top, right, bottom;
@@ -98,6 +110,7 @@ FormulaWindow::FormulaWindow(QWidget *parent)
     setFont(design::makeFont(WindowFont));
     design::buildControls(this, Controls);
     setSegments(frameLines());
+    design::setAccessibleTexts(this, Accessible);
 
     // Label2 lies over both separators of its compartment; its colour is the window's own, so it
     // is left unfilled and the separators show through it.
@@ -113,8 +126,10 @@ FormulaWindow::FormulaWindow(QWidget *parent)
         auto *button = findChild<QPushButton *>(QString::fromLatin1(operation.button));
         connect(button, &QPushButton::clicked, this, [this, &operation] { edit(operation); });
     }
-    connect(findChild<QPushButton *>(QStringLiteral("Command20")), &QPushButton::clicked, this,
-        &FormulaWindow::answer);
+    auto *answerButton = findChild<QPushButton *>(QStringLiteral("Command20"));
+    connect(answerButton, &QPushButton::clicked, this, &FormulaWindow::answer);
+    // Enter in the display presses "ОТВЕТ".
+    connect(m_display, &QLineEdit::returnPressed, answerButton, &QPushButton::click);
 }
 
 void FormulaWindow::edit(const formula::EditOperation &operation)

@@ -1,5 +1,8 @@
 #include "plotter/plotcanvas.h"
 
+#include "shell/twips.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,6 +22,13 @@ int toPixel(double value)
         return int(PixelLimit);
     const int truncated = int(value);
     return value < truncated ? truncated - 1 : truncated;
+}
+
+bool isActivationKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace
@@ -51,6 +61,7 @@ void PlotCanvas::setScale(float left, float top, float right, float bottom)
     m_top = top;
     m_xFactor = m_image.width() / (double(right) - double(left));
     m_yFactor = m_image.height() / (double(bottom) - double(top));
+    m_scaleSet = true;
 }
 
 QPoint PlotCanvas::pixelOf(float x, float y) const
@@ -65,6 +76,10 @@ void PlotCanvas::drawLine(float x1, float y1, float x2, float y2)
     if (m_image.isNull())
         return;
     QPainter painter(&m_image);
+    // The ends are image pixels, like the points: the painter works in image pixels, and the
+    // cosmetic pen is one of them wide at every ratio.
+    const qreal ratio = m_image.devicePixelRatio();
+    painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setPen(QPen(QColor(m_foreground), 0, Qt::SolidLine));
     painter.drawLine(pixelOf(x1, y1), pixelOf(x2, y2));
     changed();
@@ -85,11 +100,13 @@ void PlotCanvas::printText(const QString &text)
 {
     if (m_image.isNull())
         return;
+    // In device-independent coordinates, so that the font keeps its size and its glyphs are
+    // drawn at the image's full resolution.
     QPainter painter(&m_image);
     painter.setFont(font());
     painter.setPen(QColor(m_foreground));
-    const QPoint corner = pixelOf(m_currentX, m_currentY);
-    painter.drawText(corner + QPoint(0, painter.fontMetrics().ascent()), text);
+    const QPointF corner = QPointF(pixelOf(m_currentX, m_currentY)) / m_image.devicePixelRatio();
+    painter.drawText(corner + QPointF(0, painter.fontMetrics().ascent()), text);
     changed();
 }
 
@@ -102,11 +119,15 @@ void PlotCanvas::resizeEvent(QResizeEvent *event)
 void PlotCanvas::fitImage()
 {
     // A hidden canvas gets no resize event, yet a plot into it must still draw.
-    const QSize area = contentsRect().size();
-    if (m_image.size() == area)
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels = (QSizeF(contentsRect().size()) * ratio).toSize();
+    if (m_image.size() == pixels && m_image.devicePixelRatio() == ratio)
         return;
-    m_image = QImage(area, QImage::Format_RGB32);
+    m_image = QImage(pixels, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(ratio);
     m_image.fill(palette().color(QPalette::Window));
+    if (!m_scaleSet)
+        m_xFactor = m_yFactor = ratio / design::TwipsPerPixel;
 }
 
 void PlotCanvas::changed()
@@ -122,15 +143,30 @@ void PlotCanvas::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     m_updatePending = false;
-    if (m_image.isNull())
-        return;
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), m_image);
+    // At a fractional ratio the image may reach a part of a pixel beyond the area.
+    painter.setClipRect(contentsRect());
+    if (!m_image.isNull())
+        painter.drawImage(contentsRect().topLeft(), m_image);
+    if (hasFocus() && m_focusCue)
+        paintFocusCue(painter);
+}
+
+// Drawn over the picture on the screen only: the image, and so the picture, never holds it.
+void PlotCanvas::paintFocusCue(QPainter &painter) const
+{
+    painter.setPen(QPen(QColor(m_foreground), 0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
 }
 
 void PlotCanvas::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
+    if (m_focusCue) {
+        m_focusCue = false;
+        update();
+    }
     QFrame::mousePressEvent(event);
 }
 
@@ -141,5 +177,30 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     QFrame::mouseReleaseEvent(event);
     if (click)
-        emit clicked();
+        emit activated();
+}
+
+void PlotCanvas::keyPressEvent(QKeyEvent *event)
+{
+    if (!isActivationKey(event)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!m_focusCue) {
+        m_focusCue = true;
+        update();
+    }
+    // A held key plots once, not once for every repeat that piles up behind a long plot.
+    if (!event->isAutoRepeat())
+        emit activated();
+}
+
+void PlotCanvas::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason)
+        m_focusCue = true;
+    QFrame::focusInEvent(event);
 }

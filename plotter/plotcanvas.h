@@ -5,8 +5,9 @@
 
 // The plotter's drawing canvas Pic: a white drawing area inside a sunken border, drawn on in a
 // user scale of single-precision coordinates. Whatever falls outside the area is clipped. The
-// picture lives in an image of the drawing area, so covering, uncovering or moving the window
-// shows it again; only the next drawing changes it.
+// picture lives in an image of the drawing area at the screen's device pixel ratio, so that lines,
+// points and labels stay sharp on a high-density screen, and covering, uncovering or moving the
+// window shows it again; only the next drawing changes it.
 class PlotCanvas : public QFrame {
     Q_OBJECT
 
@@ -17,39 +18,47 @@ public:
     void clear();
     // Makes the given values the coordinates of the edges of the drawing area.
     void setScale(float left, float top, float right, float bottom);
-    // A line in the foreground colour; its end becomes the current position.
+    // A line one device pixel wide in the foreground colour; its end becomes the current position.
     void drawLine(float x1, float y1, float x2, float y2);
-    // The one pixel at (x, y) in the foreground colour; (x, y) becomes the current position.
+    // The one device pixel at (x, y) in the foreground colour; (x, y) becomes the current position.
     void setPoint(float x, float y);
     // The text with its top-left corner at the current position, only its glyphs painted.
     void printText(const QString &text);
 
-    // The drawing area's picture, one image pixel to a pixel of the area.
+    // The drawing area's picture, one image pixel to a device pixel of the area; its device pixel
+    // ratio is the screen's, so that its device-independent size is the area's.
     const QImage &image() const { return m_image; }
-    // The pixel of the drawing area that holds the user point (x, y); it may lie outside.
+    // The image pixel that holds the user point (x, y); it may lie outside the area.
     QPoint pixelOf(float x, float y) const;
 
 signals:
-    // A click of the left mouse button on the canvas.
-    void clicked();
+    // A click of the left mouse button on the canvas, or Space or Enter while it has the focus.
+    void activated();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void fitImage();
     void changed();
+    void paintFocusCue(QPainter &painter) const;
 
     QImage m_image;
     QRgb m_foreground = 0;
     float m_left = 0, m_top = 0;
-    // Pixels per user unit, computed once per scale; until a drawing sets its own scale the unit
-    // is the twip, 15 to the pixel.
+    // Image pixels per user unit, computed once per scale; until a drawing sets its own scale the
+    // unit is the twip, 15 to the device-independent pixel.
     double m_xFactor = 1.0 / 15, m_yFactor = 1.0 / 15;
+    bool m_scaleSet = false;
     float m_currentX = 0, m_currentY = 0;
     bool m_pressed = false;
     bool m_updatePending = false;
+    // The focus rectangle shows while the canvas is used from the keyboard; a click hides it, as
+    // the desktop hides focus cues from mouse users, until a key or a keyboard focus change.
+    bool m_focusCue = true;
 };

@@ -3,6 +3,7 @@
 #include "plotter/plotaxes.h"
 #include "plotter/plotcanvas.h"
 #include "plotter/sampling.h"
+#include "shell/accessibletext.h"
 #include "shell/messages.h"
 #include "shell/regional.h"
 #include "shell/twips.h"
@@ -26,6 +27,11 @@ constexpr Control Controls[] = {
     { Kind::Label, "Label2", "Введите функцию в данное поле", 0, 4920, 7455, 495, NoteFont, 3 },
 };
 
+const design::AccessibleText Accessible[] = {
+    { "Pic", "График функции", nullptr, "Щелчок, Enter или пробел строит график" },
+    { "T", "y=", "Label1", "Формула от x; Enter строит график" },
+};
+
 // The frame around the canvas, (0, 0)-(8280, 4440).
 constexpr design::Segment Frame[] = {
     { 0, 0, 8280, 0 },
@@ -45,12 +51,18 @@ PlotWindow::PlotWindow(QWidget *parent)
     design::buildControls(this, Controls);
     setSegments(Frame);
 
+    design::setAccessibleTexts(this, Accessible);
+
     m_formula = findChild<QLineEdit *>(QStringLiteral("T"));
+    QPalette palette = m_formula->palette();
+    palette.setColor(QPalette::Base, design::LightGrey);
+    m_formula->setPalette(palette);
     setTabOrder(m_canvas, m_formula);
     // The canvas holds the focus when the window opens: the user clicks into T to type.
     m_canvas->setFocus();
 
-    connect(m_canvas, &PlotCanvas::clicked, this, &PlotWindow::plot);
+    connect(m_canvas, &PlotCanvas::activated, this, &PlotWindow::plot);
+    connect(m_formula, &QLineEdit::returnPressed, this, &PlotWindow::plot);
 }
 
 void PlotWindow::plot()

@@ -3,6 +3,7 @@
 #include "shell/twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -77,33 +78,67 @@ void DesignSurface::paintEvent(QPaintEvent *)
 
 namespace {
 
-// A push button whose caption wraps at blanks when it does not fit on one line, centred in the
-// button, as the designed buttons with long captions expect; text() stays the caption as given.
+// A push button drawn flat in its own background colour inside the style's border, as the
+// designed buttons are, rather than with the style's gradient. Its caption wraps at blanks when it
+// does not fit on one line, centred in the button, as the designed buttons with long captions
+// expect; text() stays the caption as given. Enter presses it, as Space does.
 class CaptionButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
-    void paintEvent(QPaintEvent *event) override
+    void paintEvent(QPaintEvent *) override
     {
         QStyleOptionButton option;
         initStyleOption(&option);
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        painter.fillRect(face(option), faceColour(option));
+
         const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         if (option.fontMetrics.horizontalAdvance(text()) <= area.width()) {
-            QPushButton::paintEvent(event);
-            return;
+            QStyleOptionButton label = option;
+            label.rect = area;
+            painter.drawControl(QStyle::CE_PushButtonLabel, label);
+        } else {
+            painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                palette(), isEnabled(), text(), QPalette::ButtonText);
         }
-        QStylePainter painter(this);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButtonBevel, option);
-        painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-            palette(), isEnabled(), text(), QPalette::ButtonText);
-        if (hasFocus()) {
+        if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
-            focus.initFrom(this);
+            focus.QStyleOption::operator=(option);
             focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
             painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        // As with Space, a held key presses once.
+        if (!event->isAutoRepeat())
+            click();
+    }
+
+private:
+    // The inside of the style's border.
+    QRect face(const QStyleOptionButton &option) const
+    {
+        const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+        return option.rect.adjusted(border, border, -border, -border);
+    }
+
+    // A pressed button darkens a little, so that a click can still be seen.
+    static QColor faceColour(const QStyleOptionButton &option)
+    {
+        const QColor colour = option.palette.color(QPalette::Button);
+        return option.state & (QStyle::State_Sunken | QStyle::State_On) ? colour.darker(112)
+                                                                        : colour;
     }
 };
 

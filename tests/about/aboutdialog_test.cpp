@@ -1,7 +1,7 @@
 #include "about/aboutdialog.h"
 
-#include "shell/appsettings.h"
 #include "app/mainwindow.h"
+#include "shell/appsettings.h"
 #include "shell/twips.h"
 #include "tests/support/widgettest.h"
 
@@ -123,7 +123,8 @@ TEST(AboutDialog, IsAFixedTopLevelDialogWithOnlyACloseBox)
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
-    EXPECT_EQ(dialog.pos() - QGuiApplication::primaryScreen()->geometry().topLeft(),
+    // The client area stands at the design place, where it fits the screen.
+    EXPECT_EQ(dialog.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
         design::twipsPoint(4995, 2685));
 }
 

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,6 +143,32 @@ TEST(MainWindow, ClientAreaHasTheDesignSizeAndGreyBackground)
     EXPECT_EQ(window.mdiArea()->size(), design::twipsSize(9810, 7155));
     EXPECT_EQ(window.mdiArea()->background().color(), QColor(0x80, 0x80, 0x80));
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
+}
+
+// The client area opens at its design place on the screen, moved only along an axis where the
+// window with its frame would leave the screen, and as far as the screen's edge.
+TEST(MainWindow, OpensAtItsDesignPlaceKeptOnTheScreen)
+{
+    MainWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(available.contains(frame));
+    const QPoint client = window.mdiArea()->mapToGlobal(QPoint(0, 0));
+    const QPoint design = window.screen()->geometry().topLeft() + design::twipsPoint(3060, 2100);
+    const QPoint rightBottomFrame(
+        frame.right() - window.geometry().right(), frame.bottom() - window.geometry().bottom());
+    const QPoint designEnd = design + QPoint(window.width(), window.mdiArea()->height())
+        + rightBottomFrame - QPoint(1, 1);
+    if (designEnd.x() <= available.right())
+        EXPECT_EQ(client.x(), design.x());
+    else
+        EXPECT_EQ(frame.right(), available.right());
+    if (designEnd.y() <= available.bottom())
+        EXPECT_EQ(client.y(), design.y());
+    else
+        EXPECT_EQ(frame.bottom(), available.bottom());
 }
 
 TEST(MainWindow, ClientAreaScrollsWhenAChildExtendsBeyondIt)

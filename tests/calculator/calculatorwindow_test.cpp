@@ -338,6 +338,29 @@ TEST_F(CalculatorInMainWindow, TabOrderRunsAsDesignedThroughTheHiddenMemoryBox)
     EXPECT_EQ(visited, expected);
 }
 
+// A sum done from the keyboard alone: digits typed by the keypad keys with Enter and Space,
+// Tab to "Сумма", Enter.
+TEST_F(CalculatorInMainWindow, EveryButtonWorksFromTheKeyboard)
+{
+    QWidget *form = calculator();
+    ASSERT_NE(form, nullptr);
+    const auto press = [form](const char *name, Qt::Key key) {
+        auto *button = control<QPushButton>(form, name);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, key);
+    };
+    press("Command15", Qt::Key_Return); // "2" of the first keypad
+    press("Command28", Qt::Key_Space); // "3" of the second
+    press("Command26", Qt::Key_Enter); // "1" of the second
+    EXPECT_EQ(text(form, "Text1"), "2");
+    EXPECT_EQ(text(form, "Text2"), "31");
+    press("Command1", Qt::Key_Return);
+    EXPECT_EQ(text(form, "Text3"), "33");
+    press("Command9", Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
+}
+
 TEST_F(CalculatorInMainWindow, TypingIntoTheHiddenMemoryBoxChangesTheMemory)
 {
     auto *recall = control<QPushButton>(calculator(), "Command40");

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -237,15 +238,31 @@ TEST_F(FormulaWindowTest, ResetEmptiesOnlyTheDisplay)
     EXPECT_EQ(box("Text10")->text(), "2");
 }
 
-TEST_F(FormulaWindowTest, EnterAndEscInTheDisplayChangeNothing)
+// Enter, on the main keyboard or the keypad, presses "ОТВЕТ" itself; Esc changes nothing.
+TEST_F(FormulaWindowTest, EnterInTheDisplayPressesAnswerAndEscChangesNothing)
 {
     QLineEdit *text1 = box("Text1");
+    QSignalSpy presses(button("Command20"), &QPushButton::clicked);
     text1->setFocus();
     QTest::keyClicks(text1, QStringLiteral("2+3"));
-    QTest::keyClick(text1, Qt::Key_Return);
     QTest::keyClick(text1, Qt::Key_Escape);
     EXPECT_EQ(display(), "2+3");
+    EXPECT_EQ(presses.count(), 0);
+
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(display(), "5");
+    EXPECT_EQ(presses.count(), 1);
+    QTest::keyClicks(text1, QStringLiteral("*2"));
+    QTest::keyClick(text1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(display(), "10");
+    EXPECT_EQ(presses.count(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), text1);
     EXPECT_TRUE(sub->isVisible());
+
+    // Enter in an exponent box is no answer.
+    box("Text2")->setFocus();
+    QTest::keyClick(box("Text2"), Qt::Key_Return);
+    EXPECT_EQ(presses.count(), 2);
 }
 
 TEST_F(FormulaWindowTest, ClosingAndReopeningStartsEmpty)

@@ -1,8 +1,8 @@
+#include "app/mainwindow.h"
 #include "plotter/abscissae.h"
 #include "plotter/plotaxes.h"
 #include "plotter/plotcanvas.h"
 #include "plotter/plotwindow.h"
-#include "app/mainwindow.h"
 #include "shell/twips.h"
 
 #include "tests/support/widgettest.h"
@@ -331,6 +331,100 @@ TEST_F(PlotWindowTest, OnlyTheLeftButtonPlots)
     EXPECT_EQ(inkIn(image(), image().rect()), 0);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
     EXPECT_GT(inkIn(image(), image().rect()), 0);
+}
+
+// Enter in T, or Space or Enter on the canvas, plots exactly as a click does.
+TEST_F(PlotWindowTest, TheKeyboardPlotsAsAClickDoes)
+{
+    plot(QStringLiteral("sin(x)"));
+    const QImage clicked = image().copy();
+    struct Key {
+        const char *where;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        { "T", Qt::Key_Return, Qt::NoModifier },
+        { "T", Qt::Key_Enter, Qt::KeypadModifier },
+        { "Pic", Qt::Key_Return, Qt::NoModifier },
+        { "Pic", Qt::Key_Enter, Qt::KeypadModifier },
+        { "Pic", Qt::Key_Space, Qt::NoModifier },
+    };
+    for (const Key &k : keys) {
+        SCOPED_TRACE(std::string(k.where) + " " + std::to_string(k.key));
+        plot(QStringLiteral("1"));
+        ASSERT_NE(image(), clicked);
+        formula->setText(QStringLiteral("sin(x)"));
+        QWidget *target = QLatin1String(k.where) == QLatin1String("T")
+            ? static_cast<QWidget *>(formula)
+            : static_cast<QWidget *>(canvas);
+        target->setFocus();
+        QTest::keyClick(target, k.key, k.modifiers);
+        EXPECT_EQ(image(), clicked);
+    }
+    // Other keys on the canvas, and Enter with a modifier, draw nothing.
+    plot(QStringLiteral("1"));
+    const QImage one = image().copy();
+    formula->setText(QStringLiteral("sin(x)"));
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_A);
+    QTest::keyClick(canvas, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(image(), one);
+}
+
+// The dotted focus rectangle shows on the screen inside the border, never in the picture; a
+// click hides it and the keyboard brings it back.
+TEST_F(PlotWindowTest, TheCanvasShowsItsFocusOutsideThePicture)
+{
+    const auto shown = [this] {
+        return canvas->grab()
+            .toImage()
+            .copy(canvas->contentsRect())
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_EQ(QApplication::focusWidget(), canvas);
+    const QImage blank = image().copy();
+    const QImage opened = shown();
+    ASSERT_NE(opened, blank) << "the canvas has the focus when the window opens";
+    // Dots along the inner rectangle, one pixel in from the border, and nothing else.
+    int dots = 0;
+    for (int x = 0; x < opened.width(); ++x) {
+        for (int y = 0; y < opened.height(); ++y) {
+            if (opened.pixel(x, y) == blank.pixel(x, y))
+                continue;
+            const bool onFrame
+                = ((x == 1 || x == opened.width() - 2) && y >= 1 && y <= opened.height() - 2)
+                || ((y == 1 || y == opened.height() - 2) && x >= 1 && x <= opened.width() - 2);
+            ASSERT_TRUE(onFrame) << x << ", " << y;
+            ++dots;
+        }
+    }
+    EXPECT_GT(dots, opened.width() / 2);
+    EXPECT_LT(dots, opened.width() + opened.height()) << "dotted, not solid";
+
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    const QImage picture = image().copy();
+    EXPECT_EQ(shown(), picture);
+
+    QTest::keyClick(canvas, Qt::Key_Space);
+    EXPECT_EQ(image(), picture) << "the picture holds no focus rectangle";
+    EXPECT_NE(shown(), picture);
+
+    // Tab away and back: the focus came by the keyboard and shows.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    QTest::keyClick(canvas, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), formula);
+    QTest::keyClick(formula, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), canvas);
+    EXPECT_NE(shown(), image());
+}
+
+TEST_F(PlotWindowTest, TheFormulaBoxHasTheDesignsLightGreyBackground)
+{
+    EXPECT_EQ(formula->palette().color(QPalette::Base), QColor(0xE0, 0xE0, 0xE0));
+    const QImage shot = formula->grab().toImage();
+    EXPECT_EQ(
+        shot.pixelColor(formula->width() - 6, formula->height() / 2), QColor(0xE0, 0xE0, 0xE0));
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+#include <span>
+
+namespace design {
+
+// What a screen reader says for a control whose own caption does not say it: a text box, whose
+// name is the caption of its label in the design, or a key whose caption is a symbol or appears
+// twice in its window.
+struct AccessibleText {
+    const char *control;
+    const char *name; // nullptr: the control's caption names it
+    const char *label = nullptr; // the design label beside the control, made its buddy
+    const char *description = nullptr;
+};
+
+// Gives the named controls of window their accessible names and descriptions and their labels;
+// UTF-8 texts.
+void setAccessibleTexts(QWidget *window, std::span<const AccessibleText> texts);
+
+} // namespace design

@@ -1,0 +1,181 @@
+// Runs on a small screen of a high device pixel ratio (the offscreen platform's configuration
+// file, given by the test's environment): the plot is drawn in device pixels and every window
+// lies on the screen.
+
+#include "about/aboutdialog.h"
+#include "app/mainwindow.h"
+#include "plotter/plotcanvas.h"
+#include "shell/twips.h"
+
+#include "tests/support/widgettest.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+
+class HighDensityTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main.start();
+        QApplication::setActiveWindow(&main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_GT(main.devicePixelRatio(), 1) << "the test's screen is not of a high density";
+    }
+
+    void openPlotter()
+    {
+        QWidget *form = main.openTool(MainWindow::Tool::Plotter)->widget();
+        canvas = control<PlotCanvas>(form, "Pic");
+        formula = control<QLineEdit>(form, "T");
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_NE(formula, nullptr);
+    }
+
+    void plot(const QString &text)
+    {
+        formula->setText(text);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->rect().center());
+    }
+
+    const QImage &image() const { return canvas->image(); }
+    // The image pixel of a user point, by the plot's scale (-10, 2)-(10, -2).
+    int column(double x) const { return int(std::floor((x + 10) * image().width() / 20)); }
+    int row(double y) const { return int(std::floor((2 - y) * image().height() / 4)); }
+    bool inked(int x, int y) const { return image().pixel(x, y) != White; }
+
+    // The columns far from the y axis and its labels, where only the axes and the curve ink.
+    QList<int> openColumns() const
+    {
+        QList<int> columns;
+        const int margin = int(40 * canvas->devicePixelRatio());
+        for (int x = 0; x < image().width(); ++x)
+            if (std::abs(x - column(0)) > margin)
+                columns.append(x);
+        return columns;
+    }
+
+    MainWindow main;
+    PlotCanvas *canvas = nullptr;
+    QLineEdit *formula = nullptr;
+};
+
+TEST_F(HighDensityTest, TheCanvasImageHoldsEveryDevicePixelOfTheArea)
+{
+    openPlotter();
+    const qreal ratio = canvas->devicePixelRatio();
+    const QSize area = canvas->contentsRect().size();
+    EXPECT_EQ(image().devicePixelRatio(), ratio);
+    EXPECT_EQ(image().size(), (QSizeF(area) * ratio).toSize());
+    EXPECT_NEAR(image().deviceIndependentSize().width(), area.width(), 1);
+    EXPECT_NEAR(image().deviceIndependentSize().height(), area.height(), 1);
+}
+
+TEST_F(HighDensityTest, TheCurveAndTheAxesAreOneDevicePixelWide)
+{
+    openPlotter();
+    plot(QStringLiteral("1"));
+    const int curve = row(1), axis = row(0);
+    for (int x : openColumns()) {
+        ASSERT_TRUE(inked(x, curve)) << x;
+        ASSERT_FALSE(inked(x, curve - 1)) << x;
+        ASSERT_FALSE(inked(x, curve + 1)) << x;
+        // The labels of the x axis hang below it; above it the canvas is white.
+        ASSERT_TRUE(inked(x, axis)) << x;
+        ASSERT_FALSE(inked(x, axis - 1)) << x;
+    }
+    // The y axis, away from the curve and the x axis; its labels stand to its right.
+    for (int y = 0; y < image().height(); ++y) {
+        if (std::abs(y - curve) < 2 || std::abs(y - axis) < 2)
+            continue;
+        ASSERT_TRUE(inked(column(0), y)) << y;
+        ASSERT_FALSE(inked(column(0) - 1, y)) << y;
+    }
+    // A sample is one device pixel: a slow slope sets single pixels, not blocks of them.
+    plot(QStringLiteral("1+x/100"));
+    int points = 0;
+    for (int x : openColumns())
+        for (int y = row(1.1) - 2; y <= row(0.9) + 2; ++y)
+            points += inked(x, y);
+    EXPECT_LE(points, openColumns().size() * 3 / 2);
+    EXPECT_GE(points, openColumns().size() * 9 / 10);
+}
+
+TEST_F(HighDensityTest, TheLabelsAreDrawnAtTheDeviceResolution)
+{
+    openPlotter();
+    if (canvas->devicePixelRatio() != 2)
+        GTEST_SKIP() << "decisive at a ratio of 2 only";
+    plot(QStringLiteral("100"));
+    // A picture made at one pixel per unit and scaled up would consist of uniform 2 × 2
+    // blocks; the glyphs below the x axis must not.
+    int mixed = 0;
+    for (int y = (row(0) + 2) / 2 * 2; y + 1 < row(0) + 40; y += 2) {
+        for (int x : openColumns()) {
+            if (x % 2 || x + 1 >= image().width())
+                continue;
+            const QRgb p = image().pixel(x, y);
+            mixed += image().pixel(x + 1, y) != p || image().pixel(x, y + 1) != p
+                || image().pixel(x + 1, y + 1) != p;
+        }
+    }
+    EXPECT_GT(mixed, 100);
+}
+
+TEST_F(HighDensityTest, TheScreenShowsTheImagePixelForPixel)
+{
+    openPlotter();
+    plot(QStringLiteral("cos(x)"));
+    const qreal ratio = canvas->devicePixelRatio();
+    const QImage shot = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shot.devicePixelRatio(), ratio);
+    const QPoint origin = (QPointF(canvas->contentsRect().topLeft()) * ratio).toPoint();
+    const QImage shown = shot.copy(QRect(origin, image().size()));
+    // At a fractional ratio the area's last device row and column may be cut by the border.
+    const QRect compared = image().rect().adjusted(0, 0, -1, -1);
+    int differing = 0;
+    for (int y = compared.top(); y <= compared.bottom(); ++y)
+        for (int x = compared.left(); x <= compared.right(); ++x)
+            differing += shown.pixel(x, y) != image().pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(HighDensityTest, TheMainWindowAndTheAboutDialogLieOnTheScreen)
+{
+    const QRect screen = main.screen()->geometry();
+    const QRect available = main.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(main.frameGeometry()));
+
+    AboutDialog dialog(&main);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_TRUE(available.contains(frame));
+    EXPECT_EQ(dialog.size(), design::twipsSize(5700, 5430));
+    // Where the design place fits, the dialog keeps it; where it does not, it moves only as
+    // far as the screen's edge.
+    const QPoint design = screen.topLeft() + design::twipsPoint(4995, 2685);
+    const QPoint moved = dialog.geometry().topLeft() - design;
+    const QMargins margins(dialog.geometry().left() - frame.left(),
+        dialog.geometry().top() - frame.top(), frame.right() - dialog.geometry().right(),
+        frame.bottom() - dialog.geometry().bottom());
+    const QRect designFrame = QRect(design, dialog.size()) + margins;
+    if (designFrame.right() <= available.right())
+        EXPECT_EQ(moved.x(), 0);
+    else
+        EXPECT_EQ(frame.right(), available.right());
+    if (designFrame.bottom() <= available.bottom())
+        EXPECT_EQ(moved.y(), 0);
+    else
+        EXPECT_EQ(frame.bottom(), available.bottom());
+}
+
+} // namespace
