@@ -112,8 +112,8 @@ TEST_F(HighDensityTest, TheCurveAndTheAxesAreOneDevicePixelWide)
 TEST_F(HighDensityTest, TheLabelsAreDrawnAtTheDeviceResolution)
 {
     openPlotter();
-    if (canvas->devicePixelRatio() != 2)
-        GTEST_SKIP() << "decisive at a ratio of 2 only";
+    // Only a whole ratio puts each label pixel on one device pixel, which the check relies on.
+    ASSERT_EQ(canvas->devicePixelRatio(), 2);
     plot(QStringLiteral("100"));
     // A picture made at one pixel per unit and scaled up would consist of uniform 2 × 2
     // blocks; the glyphs below the x axis must not.
