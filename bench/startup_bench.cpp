@@ -81,8 +81,7 @@ std::optional<Finish> spawnWithProbe(
     spawnedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch())
                     .count();
-    const int spawned
-        = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), env.data());
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     std::string line;
@@ -212,10 +211,7 @@ void BM_WallTimeAndPeakMemory(benchmark::State &state)
     state.counters["zavirex_MiB"] = median(zavirexMiB);
     state.counters["memory_ratio"] = measured.memory;
 }
-BENCHMARK(BM_WallTimeAndPeakMemory)
-    ->Iterations(21)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallTimeAndPeakMemory)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void printRatio(const char *what, double ratio, double target)
 {
@@ -247,7 +243,8 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     std::printf("program: %s\n", program());
     printRatio("instructions to idle, against the yardstick", measured.instructions, 1.25);
-    printRatio("peak memory with the calculator open, against the yardstick", measured.memory, 1.15);
+    printRatio(
+        "peak memory with the calculator open, against the yardstick", measured.memory, 1.15);
     printRatio("wall time to idle (median), against the yardstick", measured.wall, 0);
     return measured.instructions > 0 || measured.memory > 0 ? 0 : 1;
 }

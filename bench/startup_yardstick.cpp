@@ -29,9 +29,10 @@ QWidget *keypad()
     auto *pad = new QWidget;
     pad->setWindowTitle(QStringLiteral("Keypad"));
     auto *grid = new QGridLayout(pad);
-    constexpr int Columns = 8;
+    constexpr int Columns = 6;
     for (int i = 0; i < int(std::size(Captions)); ++i)
-        grid->addWidget(new QPushButton(QString::fromLatin1(Captions[i])), i / Columns, i % Columns);
+        grid->addWidget(
+            new QPushButton(QString::fromLatin1(Captions[i])), i / Columns, i % Columns);
     return pad;
 }
 

@@ -92,8 +92,8 @@ private:
 QIcon applicationIcon()
 {
     initIconResources();
-    return QIcon(new SvgIconEngine(
-        std::make_shared<QSvgRenderer>(QStringLiteral(":/icons/zavirex.svg"))));
+    return QIcon(
+        new SvgIconEngine(std::make_shared<QSvgRenderer>(QStringLiteral(":/icons/zavirex.svg"))));
 }
 
 void installApplicationIcon()

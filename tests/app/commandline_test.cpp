@@ -16,7 +16,8 @@ using testsupport::ProgramRun;
 ProgramRun RunWithoutDisplay(const std::string &arguments)
 {
     return testsupport::runProgram(
-        "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \"" ZAVIREX_PROGRAM "\" " + arguments);
+        "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \"" ZAVIREX_PROGRAM "\" "
+        + arguments);
 }
 
 ProgramRun RunOffscreen(const std::string &arguments)

@@ -1,5 +1,5 @@
-#include "shell/appicon.h"
 #include "app/mainwindow.h"
+#include "shell/appicon.h"
 
 #include "tests/support/widgettest.h"
 
