@@ -28,6 +28,9 @@ void describeCommandLine(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(QStringLiteral(
         "ZAVIREX (ЗАВИРЕКС): a calculator, a formula calculator and a graph plotter."));
+    // As Qt reads its own options: "-reverse" is one word, not -r -e -v …, which would ask for
+    // the version.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
 }

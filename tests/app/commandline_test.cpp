@@ -57,6 +57,18 @@ TEST(CommandLine, QtsOwnOptionsStandBesideVersion)
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// Qt's options are words after a single dash; their letters must not be read as -v or -h. Without
+// a display the program then tries to start and fails, saying nothing on standard output.
+TEST(CommandLine, QtsOwnOptionsAreNotReadAsOurLetters)
+{
+    for (const char *options : { "-reverse", "-stylesheet none.qss", "-platformtheme x" }) {
+        SCOPED_TRACE(options);
+        const ProgramRun run = RunWithoutDisplay(options);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.status, 0);
+    }
+}
+
 TEST(CommandLine, AnUnknownOptionIsRefused)
 {
     const ProgramRun run = RunOffscreen("--frobnicate");
