@@ -1,43 +1,138 @@
-// Start-up time and peak memory of ЗАВИРЕКС against a bare Qt Widgets program, measured in the
-// same run: each iteration starts both probes (in turns, so that a drift of the machine's load
-// falls on both) and reads back the line each prints.
-#include <QCoreApplication>
-#include <QProcess>
-
+// Start-up of ЗАВИРЕКС against a yardstick: a bare Qt Widgets program that shows the same kind of
+// window (see startup_yardstick.cpp). Both are started as whole processes by the same launcher,
+// posix_spawn, with the same probe loaded (startup_idle_probe.cpp), and measured from the exec to
+// the first idle moment after their first paint, with the calculator (the yardstick's keypad)
+// open:
+// - instructions executed, counted by valgrind --tool=callgrind: steady on a loaded machine, the
+//   headline figure;
+// - wall time and peak resident memory, as medians of runs taken in turns, so that a drift of the
+//   machine's load falls on both.
+// Run it on an X11 display, on a machine without one through xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
 namespace {
 
+const char *const Yardstick = ZAVIREX_YARDSTICK;
+const char *const IdleProbe = ZAVIREX_IDLE_PROBE;
+const char *const CallgrindFolder = ZAVIREX_CALLGRIND_DIR;
+
+// The program measured: ЗАВИРЕКС as built here, or another build of it named in the environment
+// (to hold an older build against the same yardstick).
+const char *program()
+{
+    const char *other = std::getenv("ZAVIREX_STARTUP_PROGRAM");
+    return other && *other ? other : ZAVIREX_PROGRAM;
+}
+
+struct Finish {
+    long long idleNs = 0; // the monotonic clock at the first idle moment
+    long peakKiB = 0;
+};
+
+// Starts `command` with the probe loaded and waits for it; its standard output is the probe's
+// line, its standard error goes to `errorFile` (or stays the benchmark's own).
+std::optional<Finish> spawnWithProbe(
+    const std::vector<std::string> &command, long long &spawnedNs, const char *errorFile = nullptr)
+{
+    std::vector<std::string> environment;
+    for (char **entry = environ; *entry; ++entry)
+        if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0)
+            environment.emplace_back(*entry);
+    environment.push_back(std::string("LD_PRELOAD=") + IdleProbe);
+    std::vector<char *> env, argv;
+    for (std::string &entry : environment)
+        env.push_back(entry.data());
+    env.push_back(nullptr);
+    std::vector<std::string> arguments = command;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int output[2];
+    if (pipe(output) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, output[1]);
+    if (errorFile)
+        posix_spawn_file_actions_addopen(
+            &actions, STDERR_FILENO, errorFile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t child = 0;
+    spawnedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string line;
+    char buffer[128];
+    for (ssize_t n; spawned == 0 && (n = read(output[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        line.append(buffer, std::size_t(n));
+    }
+    close(output[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    Finish finish;
+    if (std::sscanf(line.c_str(), "%lld %ld", &finish.idleNs, &finish.peakKiB) != 2)
+        return std::nullopt;
+    return finish;
+}
+
 struct Sample {
-    double startupMs;
+    double ms;
     double peakMiB;
 };
 
-// Starts one probe and reads its figures; on a failure, the benchmark is marked with the reason.
-std::optional<Sample> runProbe(benchmark::State &state, const char *program)
+std::optional<Sample> runOnce(const char *path)
 {
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QString::fromLocal8Bit(program), {});
-    long long nanoseconds = 0;
-    long kib = 0;
-    if (!probe.waitForFinished(120000) || probe.exitStatus() != QProcess::NormalExit
-        || probe.exitCode() != 0
-        || std::sscanf(probe.readAllStandardOutput().constData(), "%lld %ld", &nanoseconds, &kib)
-            != 2) {
-        probe.kill();
-        probe.waitForFinished();
-        state.SkipWithError((std::string("the probe gave no figures: ") + program).c_str());
+    long long spawnedNs = 0;
+    const std::optional<Finish> finish = spawnWithProbe({ path }, spawnedNs);
+    if (!finish)
         return std::nullopt;
-    }
-    return Sample { double(nanoseconds) / 1e6, double(kib) / 1024.0 };
+    return Sample { double(finish->idleNs - spawnedNs) / 1e6, double(finish->peakKiB) / 1024.0 };
+}
+
+// The instructions of one start under callgrind, read from the totals line of its profile, which
+// stays in the build folder for callgrind_annotate.
+std::optional<double> instructionsOnce(const char *path, const std::string &name)
+{
+    const std::string profile = std::string(CallgrindFolder) + "/" + name + ".callgrind";
+    const std::string log = std::string(CallgrindFolder) + "/" + name + ".log";
+    long long spawnedNs = 0;
+    if (!spawnWithProbe({ "valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile, path },
+            spawnedNs, log.c_str()))
+        return std::nullopt;
+    std::ifstream in(profile);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("totals: ", 0) == 0)
+            return std::strtod(line.c_str() + 8, nullptr);
+    return std::nullopt;
 }
 
 double median(std::vector<double> values)
@@ -48,101 +143,108 @@ double median(std::vector<double> values)
 }
 
 struct Ratios {
-    double startup = 0;
+    double instructions = 0;
+    double wall = 0;
     double memory = 0;
 };
 Ratios measured;
 
-void BM_StartupAndPeakMemory(benchmark::State &state)
+void fail(benchmark::State &state, const char *what, const char *path)
+{
+    state.SkipWithError((std::string(what) + ": " + path).c_str());
+}
+
+void BM_InstructionsToIdle(benchmark::State &state)
+{
+    std::vector<double> yardstick, zavirex;
+    for (auto _ : state) {
+        const auto y = instructionsOnce(Yardstick, "yardstick");
+        if (!y)
+            return fail(state, "no callgrind profile (is valgrind installed?)", Yardstick);
+        const auto z = instructionsOnce(program(), "zavirex");
+        if (!z)
+            return fail(state, "no callgrind profile", program());
+        yardstick.push_back(*y);
+        zavirex.push_back(*z);
+    }
+    measured.instructions = median(zavirex) / median(yardstick);
+    state.counters["yardstick_Minstr"] = median(yardstick) / 1e6;
+    state.counters["zavirex_Minstr"] = median(zavirex) / 1e6;
+    state.counters["ratio"] = measured.instructions;
+}
+BENCHMARK(BM_InstructionsToIdle)->Iterations(3)->Unit(benchmark::kSecond);
+
+void BM_WallTimeAndPeakMemory(benchmark::State &state)
 {
     // One start of each before measuring, so that neither pays for a cold disk cache.
-    if (!runProbe(state, ZAVIREX_PROBE_BARE) || !runProbe(state, ZAVIREX_PROBE_PROGRAM))
-        return;
+    if (!runOnce(Yardstick))
+        return fail(state, "the yardstick gave no figures", Yardstick);
+    if (!runOnce(program()))
+        return fail(state, "the program gave no figures", program());
 
-    std::vector<double> bareMs, programMs, bareMiB, programMiB;
+    std::vector<double> yardstickMs, zavirexMs, yardstickMiB, zavirexMiB;
     bool programFirst = false;
     for (auto _ : state) {
-        std::optional<Sample> bare, program;
+        std::optional<Sample> y, z;
         if (programFirst) {
-            program = runProbe(state, ZAVIREX_PROBE_PROGRAM);
-            bare = runProbe(state, ZAVIREX_PROBE_BARE);
+            z = runOnce(program());
+            y = runOnce(Yardstick);
         } else {
-            bare = runProbe(state, ZAVIREX_PROBE_BARE);
-            program = runProbe(state, ZAVIREX_PROBE_PROGRAM);
+            y = runOnce(Yardstick);
+            z = runOnce(program());
         }
-        if (!bare || !program)
-            return;
+        if (!y || !z)
+            return fail(state, "a start gave no figures", program());
         programFirst = !programFirst;
-        bareMs.push_back(bare->startupMs);
-        programMs.push_back(program->startupMs);
-        bareMiB.push_back(bare->peakMiB);
-        programMiB.push_back(program->peakMiB);
-        state.SetIterationTime(program->startupMs / 1e3);
+        yardstickMs.push_back(y->ms);
+        zavirexMs.push_back(z->ms);
+        yardstickMiB.push_back(y->peakMiB);
+        zavirexMiB.push_back(z->peakMiB);
+        state.SetIterationTime(z->ms / 1e3);
     }
-    measured = { median(programMs) / median(bareMs), median(programMiB) / median(bareMiB) };
-    state.counters["bare_ms"] = median(bareMs);
-    state.counters["zavirex_ms"] = median(programMs);
-    state.counters["startup_ratio"] = measured.startup;
-    state.counters["bare_MiB"] = median(bareMiB);
-    state.counters["zavirex_MiB"] = median(programMiB);
+    measured.wall = median(zavirexMs) / median(yardstickMs);
+    measured.memory = median(zavirexMiB) / median(yardstickMiB);
+    state.counters["yardstick_ms"] = median(yardstickMs);
+    state.counters["zavirex_ms"] = median(zavirexMs);
+    state.counters["wall_ratio"] = measured.wall;
+    state.counters["yardstick_MiB"] = median(yardstickMiB);
+    state.counters["zavirex_MiB"] = median(zavirexMiB);
     state.counters["memory_ratio"] = measured.memory;
 }
-BENCHMARK(BM_StartupAndPeakMemory)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WallTimeAndPeakMemory)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A private virtual X server for the probes, started when there is no display.
-std::unique_ptr<QProcess> startVirtualDisplay()
+void printRatio(const char *what, double ratio, double target)
 {
-    auto server = std::make_unique<QProcess>();
-    server->start(QStringLiteral("Xvfb"),
-        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-            QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-            QStringLiteral("tcp") });
-    // Xvfb writes its display number once it accepts clients.
-    if (!server->waitForStarted(10000))
-        return nullptr;
-    QByteArray number;
-    while (!number.endsWith('\n') && server->waitForReadyRead(10000))
-        number += server->readAllStandardOutput();
-    if (number.trimmed().isEmpty())
-        return nullptr;
-    qputenv("DISPLAY", ":" + number.trimmed());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    return server;
+    if (ratio <= 0)
+        std::printf("%s: not measured\n", what);
+    else if (target <= 0)
+        std::printf("%s: %.3f\n", what, ratio);
+    else
+        std::printf("%s: %.3f, %s the target of %.2f\n", what, ratio,
+            ratio <= target ? "within" : "over", target);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    // Without a display the probes get a virtual X server: the offscreen platform skips the
-    // window-system work that every real start pays, which would make the bare window's start
-    // almost free and the comparison meaningless. Offscreen only when Xvfb is missing too.
-    std::unique_ptr<QProcess> virtualDisplay;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        virtualDisplay = startVirtualDisplay();
-        if (!virtualDisplay)
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The probes open windows: a real X11 display, or xvfb-run's.
+    if (const char *display = std::getenv("DISPLAY"); !display || !*display) {
+        std::fprintf(stderr,
+            "startup_bench needs an X11 display; without one, run it as\n"
+            "  xvfb-run -a -s \"-screen 0 1280x1024x24\" %s\n",
+            argv[0]);
+        return 1;
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const QByteArray platform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-        ? QByteArray("the display's own")
-        : qgetenv("QT_QPA_PLATFORM") + (virtualDisplay ? " on a private Xvfb" : "");
-    if (measured.startup <= 0)
-        return 1;
-    const auto verdict
-        = [](double ratio, double target) { return ratio <= target ? "within" : "over"; };
-    std::printf("platform: %s\n", platform.constData());
-    std::printf("start-up ratio (calculator shown and idle, against a bare Qt window): %.2f, %s "
-                "the target of 1.5\n",
-        measured.startup, verdict(measured.startup, 1.5));
-    std::printf("peak memory ratio (three tools open after one plot, against a bare Qt window): "
-                "%.2f, %s the target of 1.2\n",
-        measured.memory, verdict(measured.memory, 1.2));
-    return 0;
+    std::printf("program: %s\n", program());
+    printRatio("instructions to idle, against the yardstick", measured.instructions, 1.25);
+    printRatio(
+        "peak memory with the calculator open, against the yardstick", measured.memory, 1.15);
+    printRatio("wall time to idle (median), against the yardstick", measured.wall, 0);
+    return measured.instructions > 0 || measured.memory > 0 ? 0 : 1;
 }

@@ -1,27 +1,28 @@
-// Runs the built zavirex-eval on a few lines and checks the form of its answers.
+// Runs the built zavirex-eval and checks the form of its answers and its command line.
+
+#include "shell/buildversion.h"
+#include "tests/support/runprogram.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string RunTool(const std::string &input, int &status)
+using testsupport::ProgramRun;
+
+ProgramRun RunTool(const std::string &arguments, const std::string &input = {})
 {
-    // Each test has files of its own: ctest runs the tests of this binary side by side.
-    const std::string base = ::testing::TempDir() + "/zavirex_eval_"
-        + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string in = base + ".in", out = base + ".out";
-    std::ofstream(in, std::ios::binary) << input;
-    status = std::system(("\"" ZAVIREX_EVAL "\" < \"" + in + "\" > \"" + out + "\"").c_str());
-    std::ifstream result(out, std::ios::binary);
-    std::stringstream text;
-    text << result.rdbuf();
-    return text.str();
+    return testsupport::runProgram("\"" ZAVIREX_EVAL "\" " + arguments, input);
+}
+
+// A file of expressions in the test's temporary folder; returns its path.
+std::string WriteFile(const std::string &name, const std::string &text)
+{
+    const std::string path = ::testing::TempDir() + "/zavirex_eval_" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
 }
 
 TEST(ZavirexEval, OneAnswerLinePerExpression)
@@ -50,16 +51,92 @@ TEST(ZavirexEval, OneAnswerLinePerExpression)
                                  "Error 13\tНесоответствие типа\n"
                                  "Error 1031\tНедопустимое число\n"
                                  "String\tКириллица\n";
-    int status = -1;
-    EXPECT_EQ(RunTool(input, status), expected);
-    EXPECT_EQ(status, 0);
+    const ProgramRun run = RunTool("", input);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
 }
 
 TEST(ZavirexEval, EmptyInputGivesNoLines)
 {
-    int status = -1;
-    EXPECT_EQ(RunTool("", status), "");
-    EXPECT_EQ(status, 0);
+    const ProgramRun run = RunTool("");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ZavirexEval, ReadsTheNamedFilesInTurnAndDashAsStandardInput)
+{
+    const std::string first = WriteFile("first", "1+1\n\"a\" & \"b\"\n");
+    const std::string second = WriteFile("second", "2*3");
+    const ProgramRun run = RunTool("\"" + first + "\" - \"" + second + "\"", "7/2\n");
+    EXPECT_EQ(run.out, "Integer\t2\nString\tab\nDouble\t3.5\nInteger\t6\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ZavirexEval, WithFilesNamedStandardInputIsNotRead)
+{
+    const std::string file = WriteFile("only", "10\\3\n");
+    const ProgramRun run = RunTool("\"" + file + "\"", "1/0\n");
+    EXPECT_EQ(run.out, "Integer\t3\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ZavirexEval, AFileThatCannotBeReadIsNamedAndTheOthersAreStillRead)
+{
+    const std::string missing = ::testing::TempDir() + "/zavirex_eval_does_not_exist";
+    const std::string file = WriteFile("after_missing", "1+2\n");
+    const ProgramRun run = RunTool("\"" + missing + "\" \"" + file + "\"");
+    EXPECT_EQ(run.out, "Integer\t3\n");
+    EXPECT_EQ(run.err, "zavirex-eval: " + missing + ": No such file or directory\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(ZavirexEval, DoubleDashMakesTheNextArgumentsFiles)
+{
+    const std::string file = WriteFile("-v", "3-5\n");
+    const ProgramRun run = RunTool("-- \"" + file + "\"");
+    EXPECT_EQ(run.out, "Integer\t-2\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+struct OptionCase {
+    const char *arguments;
+    const char *outStart;
+    int status;
+};
+
+class ZavirexEvalOptions : public ::testing::TestWithParam<OptionCase> { };
+
+// Help and version answer at once, whatever follows, and leave the input unread.
+TEST_P(ZavirexEvalOptions, AnswerWithoutEvaluating)
+{
+    const OptionCase &c = GetParam();
+    const ProgramRun run = RunTool(c.arguments, "1+1\n");
+    EXPECT_EQ(run.out.substr(0, std::string(c.outStart).size()), c.outStart) << run.out;
+    EXPECT_EQ(run.out.find("Integer"), std::string::npos);
+    EXPECT_EQ(run.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ZavirexEvalOptions,
+    ::testing::Values(OptionCase { "--help", "Usage: zavirex-eval [options] [file...]\n", 0 },
+        OptionCase { "-h", "Usage: zavirex-eval", 0 },
+        OptionCase { "--version", "zavirex-eval " ZAVIREX_VERSION_TEXT "\n", 0 },
+        OptionCase { "-v -h", "zavirex-eval " ZAVIREX_VERSION_TEXT "\n", 0 },
+        OptionCase { "--frobnicate", "", 2 }, OptionCase { "-x --help", "", 2 }));
+
+TEST(ZavirexEval, VersionIsTheWholeLine)
+{
+    EXPECT_EQ(RunTool("--version").out, "zavirex-eval " ZAVIREX_VERSION_TEXT "\n");
+}
+
+TEST(ZavirexEval, AnUnknownOptionIsNamedOnStandardError)
+{
+    const ProgramRun run = RunTool("--frobnicate");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+        "zavirex-eval: unknown option '--frobnicate'\n"
+        "Try 'zavirex-eval --help' for more information.\n");
+    EXPECT_EQ(run.status, 2);
 }
 
 } // namespace
