@@ -74,9 +74,8 @@ Value instr(CallContext &ctx, Args a, bool bytes)
         // The text compare folds the whole units; an odd last byte is compared as it is.
         const std::u16string foldedWhere = text::Folded(s.units());
         const std::u16string foldedWhat = text::Folded(f.units());
-        return Value::fromLong(
-            firstFrom(text::Bytes(foldedWhere, s.size() % 2 ? s[s.size() - 1] : -1),
-                text::Bytes(foldedWhat, f.size() % 2 ? f[f.size() - 1] : -1), start));
+        return Value::fromLong(firstFrom(
+            text::Bytes(foldedWhere, s.oddByte()), text::Bytes(foldedWhat, f.oddByte()), start));
     }
     const std::u16string s = folded(Text(ctx, where), textCompare);
     const std::u16string f = folded(Text(ctx, what), textCompare);

@@ -34,6 +34,8 @@ public:
         return std::uint8_t(i % 2 == 0 ? unit & 0xFF : unit >> 8);
     }
     std::u16string_view units() const { return units_; }
+    // The byte after the whole units, -1 if there is none.
+    int oddByte() const { return odd_; }
 
     // The string value of the bytes from `from` on, at most `count` of them.
     Value slice(std::size_t from, std::size_t count) const;
