@@ -31,6 +31,16 @@ BENCHMARK_CAPTURE(evaluate, DateValueText, R"(DateValue("January 15, 2000"))");
 BENCHMARK_CAPTURE(evaluate, FormatNumber, "FormatNumber(1234567.891, 2)");
 BENCHMARK_CAPTURE(evaluate, FormatDateTime, "FormatDateTime(#1/15/2000 3:04:05 PM#, vbLongDate)");
 BENCHMARK_CAPTURE(evaluate, Hex, "Hex(-32769)");
+// Case mapping and the text compare, on short texts and on a million characters (ASCII and
+// Cyrillic).
+BENCHMARK_CAPTURE(evaluate, UCaseShort, R"(UCase("Hello, World"))");
+BENCHMARK_CAPTURE(evaluate, LCaseShortCyrillic, R"(LCase("ПРИВЕТ, МИР"))");
+BENCHMARK_CAPTURE(evaluate, StrCompTextShort, R"(StrComp("Hello, World", "hello, WORLD", 1))");
+BENCHMARK_CAPTURE(evaluate, UCaseMillion, R"(Len(UCase(String(1000000, "a"))))");
+BENCHMARK_CAPTURE(evaluate, LCaseMillionCyrillic, R"(Len(LCase(String(1000000, "Ж"))))");
+BENCHMARK_CAPTURE(
+    evaluate, StrCompTextMillion, R"(StrComp(String(1000000, "a"), String(1000000, "A"), 1))");
+BENCHMARK_CAPTURE(evaluate, StringMillion, R"(Len(String(1000000, "a")))");
 // Long texts: the search stays linear in the lengths.
 BENCHMARK_CAPTURE(
     evaluate, InStrRepetitiveMillion, R"(InStr(Space(1000000) & "a", Space(100000) & "a"))");

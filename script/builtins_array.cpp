@@ -9,10 +9,9 @@ using namespace support;
 
 namespace {
 
+// Null is no array either: 13, as for any other value that is not one.
 const Array &arrayArgument(const Value &v)
 {
-    if (v.isNull())
-        throw ScriptException(err::InvalidUseOfNull);
     if (v.type() != Type::Array)
         throw ScriptException(err::TypeMismatch);
     return v.asArray();
@@ -87,8 +86,8 @@ Value Split(CallContext &ctx, Args a)
         return arrayOfStrings({});
     if (delimiter.empty())
         return arrayOfStrings({ expression });
-    const std::u16string haystack = textCompare ? text::Lower(expression) : expression;
-    const std::u16string needle = textCompare ? text::Lower(delimiter) : delimiter;
+    const std::u16string haystack = textCompare ? text::Folded(expression) : expression;
+    const std::u16string needle = textCompare ? text::Folded(delimiter) : delimiter;
     const text::Finder<std::u16string> finder(needle);
     std::size_t at = 0;
     while (count == -1 || std::int32_t(parts.size()) < count - 1) {
@@ -112,12 +111,12 @@ Value Filter(CallContext &ctx, Args a)
     const bool include = HasArg(a, 2) ? ToBoolean(a[2], ctx.regional()) : true;
     std::u16string needle = Text(ctx, a[1]);
     if (textCompare)
-        needle = text::Lower(needle);
+        needle = text::Folded(needle);
     const text::Finder<std::u16string> finder(needle);
     std::vector<std::u16string> kept;
     for (const Value &item : array.items) {
         std::u16string s = item.isNull() ? std::u16string() : Text(ctx, item);
-        const std::u16string haystack = textCompare ? text::Lower(s) : s;
+        const std::u16string haystack = textCompare ? text::Folded(s) : s;
         if ((finder.find(haystack, 0) != text::NotFound) == include)
             kept.push_back(std::move(s));
     }

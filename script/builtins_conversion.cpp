@@ -1,5 +1,6 @@
 #include "script/builtinfunctions.h"
 #include "script/builtins_support.h"
+#include "script/bytetext.h"
 #include "script/calendar.h"
 #include "script/datetext.h"
 #include "script/textunits.h"
@@ -76,9 +77,16 @@ double DateArgument(CallContext &ctx, const Value &v)
         const Regional &regional = ctx.regional();
         const auto read
             = datemath::DateFromText(v.asString(), regional, regional.dateOrder, currentYear(ctx));
-        if (!read)
+        if (read)
+            return read->serial;
+        // A text that reads as no date but as a number is that number's date, as the number
+        // itself would be («CDate("36526")» is 1 January 2000).
+        double serial = 0;
+        if (!NumberFromString(v.asString(), regional, serial))
             throw ScriptException(err::TypeMismatch);
-        return read->serial;
+        if (!IsValidDateSerial(serial))
+            throw ScriptException(err::Overflow);
+        return serial;
     }
     case Type::Object:
     case Type::Array:
@@ -102,7 +110,12 @@ Value Asc(CallContext &ctx, Args a)
 
 Value AscB(CallContext &ctx, Args a)
 {
-    return Value::fromInteger(std::int16_t(firstUnit(ctx, a[0]) & 0xFF));
+    if (a[0].type() != Type::String)
+        return Value::fromInteger(std::int16_t(firstUnit(ctx, a[0]) & 0xFF));
+    const text::Bytes bytes(a[0]);
+    if (bytes.empty())
+        throw ScriptException(err::InvalidCall);
+    return Value::fromInteger(bytes[0]);
 }
 
 Value AscW(CallContext &ctx, Args a)
@@ -119,8 +132,8 @@ Value Chr(CallContext &ctx, Args a)
 
 Value ChrB(CallContext &ctx, Args a)
 {
-    // One byte; as a UTF-16 string it is the character of that code.
-    return Value::fromString(std::u16string(1, char16_t(codeIn(ctx, a[0], 0, 255))));
+    // One byte, half a UTF-16 unit: a string of no whole character until another byte joins it.
+    return Value::fromOddBytes({}, std::uint8_t(codeIn(ctx, a[0], 0, 255)));
 }
 
 Value ChrW(CallContext &ctx, Args a)

@@ -117,9 +117,8 @@ Value DateSerial(CallContext &ctx, Args a)
     std::int64_t year = part16(ctx, a[0]);
     const std::int64_t month = part16(ctx, a[1]);
     const std::int64_t day = part16(ctx, a[2]);
-    // Two-digit years are years of the twentieth century.
     if (year >= 0 && year <= 99)
-        year += 1900;
+        year = datemath::YearOfTwoDigits(int(year));
     return checkedDate(double(datemath::DayNumber(year, month, day)));
 }
 
@@ -223,6 +222,7 @@ Value Weekday(CallContext &ctx, Args a)
 
 Value MonthName(CallContext &ctx, Args a)
 {
+    RejectNull(a, 0);
     const std::int32_t month = Whole(ctx, a[0]);
     if (month < 1 || month > 12)
         throw ScriptException(err::InvalidCall);
@@ -234,6 +234,7 @@ Value MonthName(CallContext &ctx, Args a)
 
 Value WeekdayName(CallContext &ctx, Args a)
 {
+    RejectNull(a, 0);
     const std::int32_t weekday = Whole(ctx, a[0]);
     if (weekday < 1 || weekday > 7)
         throw ScriptException(err::InvalidCall);

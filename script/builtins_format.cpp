@@ -25,8 +25,18 @@ bool isOn(std::int32_t tristate, bool fallback)
     return tristate == UseDefault ? fallback : tristate != 0;
 }
 
+// The Format functions take no Null to format (13: it is no number) and none among their options
+// (94).
+void rejectNullArguments(Args a)
+{
+    if (a[0].isNull())
+        throw ScriptException(err::TypeMismatch);
+    RejectNull(a, 1);
+}
+
 NumberForm numberForm(CallContext &ctx, Args a)
 {
+    rejectNullArguments(a);
     NumberForm form;
     form.value = Number(ctx, a[0]);
     const std::int32_t decimals = WholeOr(ctx, a, 1, -1);
@@ -124,8 +134,7 @@ Value FormatPercent(CallContext &ctx, Args a)
 
 Value FormatDateTime(CallContext &ctx, Args a)
 {
-    if (a[0].isNull())
-        throw ScriptException(err::InvalidUseOfNull);
+    rejectNullArguments(a);
     const double serial = DateArgument(ctx, a[0]);
     const std::int32_t form = WholeOr(ctx, a, 1, 0);
     const Regional &r = ctx.regional();

@@ -1,10 +1,10 @@
 #include "script/builtinfunctions.h"
 #include "script/builtins_support.h"
+#include "script/bytetext.h"
 #include "script/textsearch.h"
 #include "script/textunits.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace script::builtins {
 
@@ -12,27 +12,14 @@ using namespace support;
 
 namespace {
 
-// The byte functions see a string as its UTF-16LE bytes. A string of an odd number of bytes has
-// no UTF-16 form; its last byte becomes a character of its own.
-std::vector<std::uint8_t> bytesOf(const std::u16string &s)
+// A text argument of the byte functions: a string with its odd byte, any other value as its text
+// (kept alive in `storage`).
+text::Bytes bytesArgument(CallContext &ctx, const Value &v, std::u16string &storage)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(s.size() * 2);
-    for (const char16_t u : s) {
-        bytes.push_back(std::uint8_t(u & 0xFF));
-        bytes.push_back(std::uint8_t(u >> 8));
-    }
-    return bytes;
-}
-
-std::u16string stringOfBytes(
-    const std::vector<std::uint8_t> &bytes, std::size_t from, std::size_t count)
-{
-    std::u16string s;
-    const std::size_t end = std::min(bytes.size(), from + count);
-    for (std::size_t i = from; i < end; i += 2)
-        s += char16_t(bytes[i] | (i + 1 < end ? bytes[i + 1] << 8 : 0));
-    return s;
+    if (v.type() == Type::String)
+        return text::Bytes(v);
+    storage = Text(ctx, v);
+    return text::Bytes(std::u16string_view(storage));
 }
 
 std::int32_t length(CallContext &ctx, const Value &v)
@@ -45,7 +32,7 @@ std::int32_t length(CallContext &ctx, const Value &v)
 
 std::u16string folded(std::u16string s, bool textCompare)
 {
-    return textCompare ? text::Lower(s) : s;
+    return textCompare ? text::Folded(s) : s;
 }
 
 // Where `what` first occurs in `where` at or after the 1-based `start`, 0 if nowhere: the rule
@@ -78,10 +65,20 @@ Value instr(CallContext &ctx, Args a, bool bytes)
     const bool textCompare = TextCompare(ctx, a, 3);
     if (where.isNull() || what.isNull())
         return Value::null();
+    if (bytes) {
+        std::u16string whereText, whatText;
+        const text::Bytes s = bytesArgument(ctx, where, whereText);
+        const text::Bytes f = bytesArgument(ctx, what, whatText);
+        if (!textCompare)
+            return Value::fromLong(firstFrom(s, f, start));
+        // The text compare folds the whole units; an odd last byte is compared as it is.
+        const std::u16string foldedWhere = text::Folded(s.units());
+        const std::u16string foldedWhat = text::Folded(f.units());
+        return Value::fromLong(firstFrom(
+            text::Bytes(foldedWhere, s.oddByte()), text::Bytes(foldedWhat, f.oddByte()), start));
+    }
     const std::u16string s = folded(Text(ctx, where), textCompare);
     const std::u16string f = folded(Text(ctx, what), textCompare);
-    if (bytes)
-        return Value::fromLong(firstFrom(bytesOf(s), bytesOf(f), start));
     return Value::fromLong(firstFrom(s, f, start));
 }
 
@@ -109,7 +106,8 @@ Value LenB(CallContext &ctx, Args a)
 {
     if (a[0].isNull())
         return Value::null();
-    return Value::fromLong(std::int32_t(Text(ctx, a[0]).size() * 2));
+    std::u16string storage;
+    return Value::fromLong(std::int32_t(bytesArgument(ctx, a[0], storage).size()));
 }
 
 Value Left(CallContext &ctx, Args a)
@@ -125,7 +123,8 @@ Value LeftB(CallContext &ctx, Args a)
     const std::int32_t n = length(ctx, a[1]);
     if (a[0].isNull())
         return Value::null();
-    return Value::fromString(stringOfBytes(bytesOf(Text(ctx, a[0])), 0, std::size_t(n)));
+    std::u16string storage;
+    return bytesArgument(ctx, a[0], storage).slice(0, std::size_t(n));
 }
 
 Value Right(CallContext &ctx, Args a)
@@ -143,13 +142,15 @@ Value RightB(CallContext &ctx, Args a)
     const std::int32_t n = length(ctx, a[1]);
     if (a[0].isNull())
         return Value::null();
-    const std::vector<std::uint8_t> bytes = bytesOf(Text(ctx, a[0]));
+    std::u16string storage;
+    const text::Bytes bytes = bytesArgument(ctx, a[0], storage);
     const std::size_t take = std::min(bytes.size(), std::size_t(n));
-    return Value::fromString(stringOfBytes(bytes, bytes.size() - take, take));
+    return bytes.slice(bytes.size() - take, take);
 }
 
 Value Mid(CallContext &ctx, Args a)
 {
+    RejectNull(a, 1);
     const std::int32_t start = startArgument(ctx, a[1]);
     const std::int32_t n = HasArg(a, 2) ? length(ctx, a[2]) : INT32_MAX;
     if (a[0].isNull())
@@ -162,14 +163,13 @@ Value Mid(CallContext &ctx, Args a)
 
 Value MidB(CallContext &ctx, Args a)
 {
+    RejectNull(a, 1);
     const std::int32_t start = startArgument(ctx, a[1]);
     const std::int32_t n = HasArg(a, 2) ? length(ctx, a[2]) : INT32_MAX;
     if (a[0].isNull())
         return Value::null();
-    const std::vector<std::uint8_t> bytes = bytesOf(Text(ctx, a[0]));
-    if (std::size_t(start) > bytes.size())
-        return Value::fromString({});
-    return Value::fromString(stringOfBytes(bytes, std::size_t(start) - 1, std::size_t(n)));
+    std::u16string storage;
+    return bytesArgument(ctx, a[0], storage).slice(std::size_t(start) - 1, std::size_t(n));
 }
 
 Value InStr(CallContext &ctx, Args a)
@@ -184,12 +184,12 @@ Value InStrB(CallContext &ctx, Args a)
 
 Value InStrRev(CallContext &ctx, Args a)
 {
+    RejectNull(a, 0);
     const std::int32_t start = WholeOr(ctx, a, 2, -1);
     if (start == 0 || start < -1)
         throw ScriptException(err::InvalidCall);
     const bool textCompare = TextCompare(ctx, a, 3);
-    if (a[0].isNull() || a[1].isNull())
-        return Value::null();
+    // Unlike InStr, InStrRev passes no Null through: Text raises 94 for it.
     const std::u16string s = folded(Text(ctx, a[0]), textCompare);
     const std::u16string f = folded(Text(ctx, a[1]), textCompare);
     const std::size_t from = start == -1 ? s.size() : std::size_t(start);

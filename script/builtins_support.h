@@ -33,6 +33,15 @@ inline std::int32_t WholeOr(CallContext &ctx, Args args, std::size_t i, std::int
     return HasArg(args, i) ? Whole(ctx, args[i]) : fallback;
 }
 
+// The numeric arguments from `first` on that were given: the language rejects a Null among them
+// with 94 before it looks at the type of any of them («Mid("abc", "x", Null)» is 94, not 13).
+inline void RejectNull(Args args, std::size_t first)
+{
+    for (std::size_t i = first; i < args.size(); ++i)
+        if (args[i].isNull())
+            throw ScriptException(err::InvalidUseOfNull);
+}
+
 // The compare argument: 0 (vbBinaryCompare) or 1 (vbTextCompare).
 inline bool TextCompare(CallContext &ctx, Args args, std::size_t i)
 {

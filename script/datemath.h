@@ -33,6 +33,13 @@ inline constexpr double LastSerialDay = 2958465.0;
 
 bool IsInRange(double serial);
 
+// The year of a year written with two digits (0..99), in the window of the system's default
+// settings that the language reads dates with: 0–29 are 2000–2029, 30–99 are 1930–1999.
+constexpr int YearOfTwoDigits(int year)
+{
+    return year < 30 ? 2000 + year : 1900 + year;
+}
+
 // Whole days since 30 December 1899 of a date of the proleptic Gregorian calendar; the month may
 // lie outside 1..12 and the day outside the month, they carry over as the language's DateSerial
 // does.

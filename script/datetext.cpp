@@ -112,7 +112,7 @@ bool tokenize(std::u16string_view text, Tokens &tokens)
 int fullYear(const Token &t)
 {
     if (t.digits <= 2)
-        return t.value < 30 ? 2000 + t.value : 1900 + t.value;
+        return YearOfTwoDigits(t.value);
     return t.value;
 }
 

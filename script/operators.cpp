@@ -1,5 +1,6 @@
 #include "script/operators.h"
 
+#include "script/bytetext.h"
 #include "script/calendar.h"
 #include "script/error.h"
 
@@ -238,6 +239,8 @@ Value concatenate(const Value &a, const Value &b, const Regional &regional)
         return Value::null();
     rejectObjects(a);
     rejectObjects(b);
+    if (a.hasOddByte() || b.hasOddByte())
+        return text::ConcatenateBytes(a, b, regional);
     std::u16string s = a.isNull() ? std::u16string() : ToString(a, regional);
     if (!b.isNull()) {
         if (b.type() == Type::String) {

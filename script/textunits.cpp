@@ -1,5 +1,10 @@
 #include "script/textunits.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <vector>
+
 namespace script::text {
 
 namespace {
@@ -108,79 +113,84 @@ constexpr char16_t Cp1252High[32] = {
     0x0178,
 };
 
-bool inPairedRange(char16_t unit, char16_t first, char16_t last)
+// One of ICU's simple case mappings (one character to one character, as the language's LCase
+// and UCase map: "ß" stays "ß") for every character of the Basic Multilingual Plane, read from
+// ICU once at the first use: a look-up in it costs a fraction of a call into ICU, and the
+// characters of nearly every text lie in this plane.
+template <UChar32 (*Map)(UChar32)> const std::vector<char16_t> &planeTable()
 {
-    return unit >= first && unit <= last;
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> units(0x10000);
+        for (UChar32 c = 0; c < 0x10000; ++c) {
+            const UChar32 m = U_IS_SURROGATE(c) ? c : Map(c);
+            units[std::size_t(c)] = char16_t(U_IS_BMP(m) ? m : c);
+        }
+        return units;
+    }();
+    return table;
+}
+
+// ASCII letters are mapped without a look-up (`first` is 'a' or 'A', `shift` what takes it to
+// the other case).
+template <UChar32 (*Map)(UChar32), char16_t first, int shift>
+std::u16string mapped(std::u16string_view text)
+{
+    std::u16string out(text);
+    const char16_t *table = nullptr;
+    for (char16_t *p = out.data(), *end = p + out.size(); p != end; ++p) {
+        const char16_t u = *p;
+        if (u < 0x80) {
+            if (char16_t(u - first) < 26)
+                *p = char16_t(u + shift);
+            continue;
+        }
+        if (!table)
+            table = planeTable<Map>().data();
+        if (!U16_IS_SURROGATE(u)) {
+            *p = table[u];
+        } else if (U16_IS_LEAD(u) && p + 1 != end && U16_IS_TRAIL(p[1])) {
+            // A supplementary character maps to a supplementary one, so the pair stays a pair.
+            const UChar32 c = Map(U16_GET_SUPPLEMENTARY(u, p[1]));
+            if (U_IS_SUPPLEMENTARY(c)) {
+                p[0] = U16_LEAD(c);
+                p[1] = U16_TRAIL(c);
+            }
+            ++p;
+        }
+    }
+    return out;
+}
+
+UChar32 upper(UChar32 c)
+{
+    return u_toupper(c);
+}
+
+UChar32 lower(UChar32 c)
+{
+    return u_tolower(c);
+}
+
+UChar32 folded(UChar32 c)
+{
+    return u_foldCase(c, U_FOLD_CASE_DEFAULT);
 }
 
 } // namespace
 
-char16_t UpperUnit(char16_t u)
-{
-    if (u >= u'a' && u <= u'z')
-        return static_cast<char16_t>(u - 32);
-    if (u < 0x80)
-        return u;
-    if ((u >= 0xE0 && u <= 0xFE && u != 0xF7) || (u >= 0x3B1 && u <= 0x3CB && u != 0x3C2)
-        || (u >= 0x430 && u <= 0x44F))
-        return static_cast<char16_t>(u - 32);
-    if (u == 0xFF)
-        return 0x178;
-    if (u == 0x3C2)
-        return 0x3A3;
-    if (u >= 0x450 && u <= 0x45F)
-        return static_cast<char16_t>(u - 80);
-    if ((inPairedRange(u, 0x100, 0x137) || inPairedRange(u, 0x14A, 0x177)
-            || inPairedRange(u, 0x460, 0x481) || inPairedRange(u, 0x48A, 0x4BF)
-            || inPairedRange(u, 0x4D0, 0x52F))
-        && (u & 1))
-        return static_cast<char16_t>(u - 1);
-    if ((inPairedRange(u, 0x139, 0x148) || inPairedRange(u, 0x179, 0x17E)
-            || inPairedRange(u, 0x4C1, 0x4CE))
-        && !(u & 1))
-        return static_cast<char16_t>(u - 1);
-    return u;
-}
-
-char16_t LowerUnit(char16_t u)
-{
-    if (u >= u'A' && u <= u'Z')
-        return static_cast<char16_t>(u + 32);
-    if (u < 0x80)
-        return u;
-    if ((u >= 0xC0 && u <= 0xDE && u != 0xD7) || (u >= 0x391 && u <= 0x3AB && u != 0x3A2)
-        || (u >= 0x410 && u <= 0x42F))
-        return static_cast<char16_t>(u + 32);
-    if (u == 0x178)
-        return 0xFF;
-    if (u >= 0x400 && u <= 0x40F)
-        return static_cast<char16_t>(u + 80);
-    if ((inPairedRange(u, 0x100, 0x137) || inPairedRange(u, 0x14A, 0x177)
-            || inPairedRange(u, 0x460, 0x481) || inPairedRange(u, 0x48A, 0x4BF)
-            || inPairedRange(u, 0x4D0, 0x52F))
-        && !(u & 1))
-        return static_cast<char16_t>(u + 1);
-    if ((inPairedRange(u, 0x139, 0x148) || inPairedRange(u, 0x179, 0x17E)
-            || inPairedRange(u, 0x4C1, 0x4CE))
-        && (u & 1))
-        return static_cast<char16_t>(u + 1);
-    return u;
-}
-
 std::u16string Upper(std::u16string_view text)
 {
-    std::u16string out(text);
-    for (auto &unit : out)
-        unit = UpperUnit(unit);
-    return out;
+    return mapped<upper, u'a', -32>(text);
 }
 
 std::u16string Lower(std::u16string_view text)
 {
-    std::u16string out(text);
-    for (auto &unit : out)
-        unit = LowerUnit(unit);
-    return out;
+    return mapped<lower, u'A', 32>(text);
+}
+
+std::u16string Folded(std::u16string_view text)
+{
+    return mapped<folded, u'A', 32>(text);
 }
 
 char16_t UnitFromAnsi(unsigned char code, CodePage page)

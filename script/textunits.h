@@ -9,10 +9,14 @@
 // hold them.
 namespace script::text {
 
-char16_t UpperUnit(char16_t unit);
-char16_t LowerUnit(char16_t unit);
+// UCase and LCase: each character's simple case mapping of the Unicode Character Database (one
+// character for one, so a text keeps its length).
 std::u16string Upper(std::u16string_view text);
 std::u16string Lower(std::u16string_view text);
+// The form in which the text compare (vbTextCompare) of every function sees a text: each
+// character's simple case folding («ǅ», «Ǆ» and «ǆ» are one; «ς» is «σ»). It keeps the length
+// and every position, so that a search in the folded text finds the place in the original.
+std::u16string Folded(std::u16string_view text);
 
 // The ANSI code page of the regional settings: 1251 under Russian settings, 1252 otherwise.
 enum class CodePage { Windows1251, Windows1252 };

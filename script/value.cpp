@@ -11,6 +11,7 @@ namespace detail {
 struct Heap {
     std::atomic<int> references { 1 };
     std::u16string string;
+    std::int16_t oddByte = -1; // the byte after the units of `string`, -1 if there is none
     Array array;
 };
 
@@ -122,6 +123,13 @@ Value Value::fromString(std::u16string s)
     return v;
 }
 
+Value Value::fromOddBytes(std::u16string units, std::uint8_t lastByte)
+{
+    Value v = fromString(std::move(units));
+    v.heap_->oddByte = lastByte;
+    return v;
+}
+
 Value Value::fromUtf8(std::string_view utf8)
 {
     return fromString(Utf16FromUtf8(utf8));
@@ -154,6 +162,16 @@ bool Value::isNumber() const noexcept
 const std::u16string &Value::asString() const noexcept
 {
     return heap_->string;
+}
+
+bool Value::hasOddByte() const noexcept
+{
+    return type_ == Type::String && heap_->oddByte >= 0;
+}
+
+std::uint8_t Value::oddByte() const noexcept
+{
+    return std::uint8_t(heap_->oddByte);
 }
 
 const Array &Value::asArray() const noexcept

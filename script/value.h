@@ -107,6 +107,9 @@ public:
     // Days since 30 December 1899, the time of day as the fraction.
     static Value fromDate(double serial) noexcept;
     static Value fromString(std::u16string s);
+    // A string of an odd number of bytes, as the byte functions (ChrB, MidB, …) build one: its
+    // whole UTF-16 units, which every other operation sees, then one byte more.
+    static Value fromOddBytes(std::u16string units, std::uint8_t lastByte);
     static Value fromUtf8(std::string_view utf8);
     static Value fromArray(Array array);
 
@@ -124,6 +127,9 @@ public:
     double asDouble() const noexcept { return u_.d; } // Double, Date
     std::int64_t asCurrency() const noexcept { return u_.i; } // Currency, in ten-thousandths
     const std::u16string &asString() const noexcept; // String
+    // String: whether a byte follows the whole units of asString(), and that byte.
+    bool hasOddByte() const noexcept;
+    std::uint8_t oddByte() const noexcept;
     const Array &asArray() const noexcept; // Array
 
 private:

@@ -23,7 +23,7 @@ constexpr LibraryCase conversionCases[] = {
     { "ChrW(1103)", "String", "я" },
     { "ChrW(65536)", "Error", "5" },
     { "ChrW(-32769)", "Error", "5" },
-    { "ChrB(65)", "String", "A" },
+    { "ChrB(65) & ChrB(0)", "String", "A" },
     { "Hex(255)", "String", "FF" },
     { "Hex(-1)", "String", "FFFF" },
     { "Hex(-2.5)", "String", "FFFFFFFE" },

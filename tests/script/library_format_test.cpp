@@ -40,8 +40,8 @@ constexpr LibraryCase englishCases[] = {
     { "FormatDateTime(#1/15/2000 3:04:05 PM#, vbShortDate)", "String", "1/15/2000" },
     { "FormatDateTime(#1/15/2000 3:04:05 PM#, vbLongTime)", "String", "3:04:05 PM" },
     { "FormatDateTime(#1/15/2000 3:04:05 PM#, vbShortTime)", "String", "15:04" },
-    { "FormatDateTime(Null)", "Error", "94" },
-    { "FormatNumber(Null)", "Error", "94" },
+    { "FormatDateTime(Null)", "Error", "13" },
+    { "FormatNumber(Null)", "Error", "13" },
     { "FormatDateTime(\"abc\")", "Error", "13" },
     { "FormatDateTime(#1/15/2000#, 5)", "Error", "5" },
 };

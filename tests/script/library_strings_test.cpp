@@ -70,7 +70,7 @@ constexpr LibraryCase stringCases[] = {
     { "InStrRev(\"the quick brown fox jumps over the lazy dog\", \"the\", 16)", "Long", "1" },
     { "InStrRev(\"abcabc\", \"bc\", 5)", "Long", "2" },
     { "InStrRev(\"abc\", \"\", 2)", "Long", "2" },
-    { "InStrRev(Null, \"a\")", "Null", "Null" },
+    { "InStrRev(Null, \"a\")", "Error", "94" },
     { "InStrRev(\"abc\", \"b\", 0)", "Error", "5" },
     // case and trimming
     { "LCase(\"AbC\")", "String", "abc" },
