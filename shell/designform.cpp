@@ -24,7 +24,10 @@ void installFontSubstitutes()
         QFont::insertSubstitution(QStringLiteral("Trebuchet MS"), QStringLiteral("PT Sans"));
         // The toolkit's default dialog font of the design is "MS Sans Serif" 8.25 pt regular; the
         // desktop's default (often DejaVu Sans 9 pt) is too wide for the designed label boxes.
-        QFont dialogFont(QStringLiteral("MS Sans Serif"));
+        // It is named by its stand-in, the same face: under the design's name Qt would first
+        // look for a family that is not installed, and for each script on the screen ask
+        // fontconfig for two lists of fallbacks, each a sort of every installed font.
+        QFont dialogFont(QFont::substitute(QStringLiteral("MS Sans Serif")));
         dialogFont.setPointSizeF(8.25);
         QApplication::setFont(dialogFont);
         return true;
@@ -91,19 +94,19 @@ protected:
     {
         QStyleOptionButton option;
         initStyleOption(&option);
+        option.palette = sharedPalette(option.palette);
         QStylePainter painter(this);
         painter.drawControl(QStyle::CE_PushButtonBevel, option);
         painter.fillRect(face(option), faceColour(option));
 
+        // A caption that fits on one line is laid out as the style's own label would be; the
+        // text is measured only once, by the drawing itself.
         const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        if (option.fontMetrics.horizontalAdvance(text()) <= area.width()) {
-            QStyleOptionButton label = option;
-            label.rect = area;
-            painter.drawControl(QStyle::CE_PushButtonLabel, label);
-        } else {
-            painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                palette(), isEnabled(), text(), QPalette::ButtonText);
-        }
+        int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+        painter.drawItemText(
+            area, flags, option.palette, isEnabled(), text(), QPalette::ButtonText);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
@@ -126,6 +129,20 @@ protected:
     }
 
 private:
+    // The style keeps the panels it has drawn under the identity of the palette they were drawn
+    // with, and every button holds its own copy of the designed palette. Buttons whose palettes
+    // are equal draw with one kept copy, so that the panel is drawn once for each size instead
+    // of once for each button; the copy takes the button's colour group (a disabled button's).
+    static QPalette sharedPalette(const QPalette &palette)
+    {
+        static QPalette kept;
+        if (kept != palette)
+            kept = palette;
+        QPalette shared = kept;
+        shared.setCurrentColorGroup(palette.currentColorGroup());
+        return shared;
+    }
+
     // The inside of the style's border.
     QRect face(const QStyleOptionButton &option) const
     {

@@ -22,7 +22,8 @@ struct Font {
 
 // "MS Sans Serif" and "Trebuchet MS" are not installed on Linux: one substitution table maps them,
 // for the whole program, to installed fonts that show Cyrillic with similar widths; the program's
-// default font becomes the design's default dialog font, "MS Sans Serif" 8.25 pt.
+// default font becomes the design's default dialog font, "MS Sans Serif" 8.25 pt, named by the
+// font that stands in for it.
 void installFontSubstitutes();
 QFont makeFont(const Font &font);
 

@@ -40,6 +40,21 @@ protected:
         return b->rect().adjusted(border, border, -border, -border);
     }
 
+    // The darkest pixel of the button's contents, where its caption is drawn.
+    static QColor darkestInCaption(QPushButton *b)
+    {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect area = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        const QImage shot = b->grab().toImage();
+        QColor darkest = Qt::white;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (shot.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = shot.pixelColor(x, y);
+        return darkest;
+    }
+
     design::DesignSurface surface { "Form1", "Test", 2200, 1600 };
 };
 
@@ -93,6 +108,26 @@ TEST_F(DesignButtonTest, ButtonsAreFlatInTheirOwnColourInsideTheStylesBorder)
     sum->setDown(false);
     const QPoint inFace = face(sum).topLeft() + QPoint(1, 1);
     EXPECT_LT(pressed.pixelColor(inFace).lightness(), design::LightGrey.lightness());
+}
+
+// Buttons with equal palettes draw from one shared panel; each still shows its own palette.
+TEST_F(DesignButtonTest, EachButtonIsDrawnInItsOwnPaletteAndState)
+{
+    QPushButton *sum = button("Command1");
+    const QColor enabledText = darkestInCaption(sum);
+    sum->setEnabled(false);
+    const QColor disabledText = darkestInCaption(sum);
+    sum->setEnabled(true);
+    EXPECT_GT(disabledText.lightness(), enabledText.lightness() + 40);
+    EXPECT_EQ(darkestInCaption(sum), enabledText);
+
+    // The same button after its colour has changed, at the size it was drawn before.
+    const QColor other(0xC0, 0xD0, 0xF0);
+    QPalette palette = sum->palette();
+    palette.setColor(QPalette::Button, other);
+    sum->setPalette(palette);
+    const QImage shot = sum->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(face(sum).topLeft() + QPoint(1, 1)), other);
 }
 
 } // namespace
