@@ -117,8 +117,10 @@ std::string TextFromDate(double serial, const Regional &regional)
     if (timeOnly)
         return FormatDateTime(serial, regional.longTimePattern, regional);
     std::string text = FormatDateTime(serial, regional.shortDatePattern, regional);
-    if (!midnight)
-        text += " " + FormatDateTime(serial, regional.longTimePattern, regional);
+    if (!midnight) {
+        text += ' ';
+        text += FormatDateTime(serial, regional.longTimePattern, regional);
+    }
     return text;
 }
 
