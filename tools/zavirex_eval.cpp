@@ -5,16 +5,19 @@
 // The command line is read by hand: the tool links the engine and the standard library only, and
 // two options do not justify loading Qt Core into every run.
 
-#include "script/error.h"
 #include "script/scriptcontrol.h"
 #include "shell/buildversion.h"
 #include "shell/numtext/textfromvalue.h"
+#include "tools/blockoutput.h"
+#include "tools/inputoutput.h"
+#include "tools/lineinput.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,47 +38,68 @@ Options:
 )";
 
 // Keeps every answer on its line: "\" becomes "\\", a control character "\uXXXX".
-std::string escaped(const std::string &text)
+void appendEscaped(std::string &out, std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '\\') {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    static constexpr auto Special = [] {
+        std::array<bool, 256> special {};
+        for (int c = 0; c < 0x20; ++c)
+            special[c] = true;
+        special['\\'] = true;
+        return special;
+    }();
+    const auto special = [](char c) { return Special[static_cast<unsigned char>(c)]; };
+    for (const char *plain = text.data(), *end = plain + text.size();;) {
+        const char *at = std::find_if(plain, end, special);
+        out.append(plain, std::size_t(at - plain));
+        if (at == end)
+            return;
+        const auto u = static_cast<unsigned char>(*at);
+        if (u == '\\') {
             out += "\\\\";
-        } else if (u < 0x20) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04X", unsigned(u));
-            out += code;
         } else {
-            out += c;
+            const char code[] = { '\\', 'u', '0', '0', Hex[u >> 4], Hex[u & 0xF] };
+            out.append(code, sizeof code);
         }
+        plain = at + 1;
     }
-    return out;
 }
 
-std::string answer(script::ScriptControl &engine, const std::string &line)
+void appendAnswer(std::string &out, script::ScriptControl &engine, std::string_view line)
 {
     const script::EvalResult result = engine.Eval(line);
-    if (!result.ok())
-        return "Error " + std::to_string(result.error().number) + "\t"
-            + escaped(result.error().description);
-    const std::optional<std::string> text = TextFromValue(result.value(), engine.regional());
-    if (!text) {
-        const script::ScriptError e = script::ScriptException(script::err::TypeMismatch).toError();
-        return "Error " + std::to_string(e.number) + "\t" + escaped(e.description);
+    if (!result.ok()) {
+        out += "Error ";
+        out += std::to_string(result.error().number);
+        out += '\t';
+        appendEscaped(out, result.error().description);
+    } else {
+        // A value without a text form (Nothing, an array) shows its type name alone.
+        out += script::TypeName(result.value());
+        out += '\t';
+        if (const std::optional<std::string> text
+            = TextFromValue(result.value(), engine.regional(), "."))
+            appendEscaped(out, *text);
     }
-    return script::TypeName(result.value()) + "\t" + escaped(*text);
+    out += '\n';
 }
 
-void evaluateLines(script::ScriptControl &engine, std::istream &in)
+// Evaluates every line of the input; gives the errno of a failed read, 0 when none failed.
+int evaluateLines(script::ScriptControl &engine, int input, evaltool::BlockOutput &output)
 {
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        std::cout << answer(engine, line) << '\n';
+    evaltool::LineInput lines(input);
+    std::string_view line;
+    for (;;) {
+        // Before the tool waits for more input, the answers so far go out: a line typed at a
+        // terminal or sent down a pipe is answered at once, while a file is answered in blocks.
+        if (!lines.lineAtHand() && !evaltool::InputWaiting(input))
+            output.flush();
+        if (!lines.next(line))
+            break;
+        appendAnswer(output.pending(), engine, line);
+        output.writeFullBlock();
     }
+    return lines.readError();
 }
 
 struct CommandLine {
@@ -115,7 +139,6 @@ CommandLine readCommandLine(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    std::ios::sync_with_stdio(false);
     const CommandLine commandLine = readCommandLine(argc, argv);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
@@ -132,21 +155,31 @@ int main(int argc, char *argv[])
 
     // One engine for the whole run, as one window has one: every file is read by the same.
     script::ScriptControl engine;
+    evaltool::BlockOutput output(evaltool::StandardOutput);
     int status = 0;
+    const auto complain = [&output, &status](std::string_view about, int error) {
+        output.flush();
+        std::cerr << Name << ": " << about << ": " << std::strerror(error) << '\n';
+        status = 1;
+    };
     for (const std::string &file : commandLine.files) {
-        if (file == "-") {
-            evaluateLines(engine, std::cin);
+        const bool standardInput = file == "-";
+        const int input = standardInput ? evaltool::StandardInput : evaltool::OpenInput(file);
+        if (input < 0) {
+            complain(file, errno);
             continue;
         }
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::cout.flush();
-            std::cerr << Name << ": " << file << ": " << std::strerror(errno) << '\n';
-            status = 1;
-            continue;
-        }
-        evaluateLines(engine, in);
+        if (const int error = evaluateLines(engine, input, output); error != 0)
+            complain(file, error);
+        if (!standardInput)
+            evaltool::CloseInput(input);
+        if (output.writeError() != 0)
+            break;
     }
-    std::cout.flush();
+    output.flush();
+    if (const int error = output.writeError(); error != 0) {
+        std::cerr << Name << ": standard output: " << std::strerror(error) << '\n';
+        return 1;
+    }
     return status;
 }

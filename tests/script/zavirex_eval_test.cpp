@@ -5,8 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
@@ -30,6 +40,8 @@ TEST(ZavirexEval, OneAnswerLinePerExpression)
     const std::string input = "2+3*4\n"
                               "7/2\n"
                               "-2^2\n"
+                              "CSng(1)/CSng(3)\n"
+                              "CCur(2.5)\n"
                               "\"a\\b\"\n"
                               "\"tab\there\"\n"
                               "1/0\n"
@@ -37,18 +49,26 @@ TEST(ZavirexEval, OneAnswerLinePerExpression)
                               "\n"
                               "True\n"
                               "Nothing\n"
+                              "Split(\"a,b\", \",\")\n"
+                              "Array()\n"
+                              "Chr(27) & \"x\" & vbCrLf\n"
                               "1E400\r\n"
                               "\"Кириллица\"\n";
     const std::string expected = "Integer\t14\n"
                                  "Double\t3.5\n"
                                  "Double\t-4\n"
+                                 "Single\t0.3333333\n"
+                                 "Currency\t2.5\n"
                                  "String\ta\\\\b\n"
                                  "String\ttab\\u0009here\n"
                                  "Error 11\tДеление на ноль\n"
                                  "Error 1023\tОжидается выражение\n"
                                  "Empty\t\n"
                                  "Boolean\tTrue\n"
-                                 "Error 13\tНесоответствие типа\n"
+                                 "Nothing\t\n"
+                                 "Variant()\t\n"
+                                 "Variant()\t\n"
+                                 "String\t\\u001Bx\\u000D\\u000A\n"
                                  "Error 1031\tНедопустимое число\n"
                                  "String\tКириллица\n";
     const ProgramRun run = RunTool("", input);
@@ -97,6 +117,131 @@ TEST(ZavirexEval, DoubleDashMakesTheNextArgumentsFiles)
     const ProgramRun run = RunTool("-- \"" + file + "\"");
     EXPECT_EQ(run.out, "Integer\t-2\n");
     EXPECT_EQ(run.status, 0);
+}
+
+// The tool started with pipes on both sides, as a program that talks to it line by line.
+class Conversation {
+public:
+    Conversation()
+    {
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        char *argv[] = { const_cast<char *>(ZAVIREX_EVAL), nullptr };
+        if (posix_spawn(&child_, ZAVIREX_EVAL, &actions, nullptr, argv, environ) != 0)
+            child_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        toTool_ = in[1];
+        fromTool_ = out[0];
+    }
+    ~Conversation()
+    {
+        endInput();
+        if (fromTool_ >= 0)
+            close(fromTool_);
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+    }
+
+    bool started() const { return child_ > 0; }
+    void send(const std::string &text)
+    {
+        ASSERT_EQ(write(toTool_, text.data(), text.size()), ssize_t(text.size()));
+    }
+    // What the tool wrote until `expected` came whole, or until it had been silent for 10 s
+    // while the input stayed open.
+    std::string receive(const std::string &expected)
+    {
+        std::string received;
+        while (received.size() < expected.size()) {
+            pollfd answer { fromTool_, POLLIN, 0 };
+            if (poll(&answer, 1, 10000) <= 0)
+                break;
+            char buffer[256];
+            const ssize_t n = read(fromTool_, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            received.append(buffer, std::size_t(n));
+        }
+        return received;
+    }
+    void endInput()
+    {
+        if (toTool_ >= 0)
+            close(toTool_);
+        toTool_ = -1;
+    }
+    // The exit status after the end of the input, -1 for an abnormal end.
+    int status()
+    {
+        int raw = 0;
+        const bool ended = waitpid(child_, &raw, 0) == child_;
+        child_ = -1;
+        return ended && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    int toTool_ = -1;
+    int fromTool_ = -1;
+};
+
+// A line sent down a pipe is answered while the pipe stays open, even when only a part of the
+// next line has come: the answers wait for no more input than there is.
+TEST(ZavirexEval, AnswersEachLineBeforeTheNextComes)
+{
+    Conversation tool;
+    ASSERT_TRUE(tool.started());
+    tool.send("1+1\n");
+    EXPECT_EQ(tool.receive("Integer\t2\n"), "Integer\t2\n");
+    tool.send("2*3\n7/2\n4+");
+    EXPECT_EQ(tool.receive("Integer\t6\nDouble\t3.5\n"), "Integer\t6\nDouble\t3.5\n");
+    tool.send("5\r\n");
+    EXPECT_EQ(tool.receive("Integer\t9\n"), "Integer\t9\n");
+    tool.send("10\\3");
+    tool.endInput();
+    EXPECT_EQ(tool.receive("Integer\t3\n"), "Integer\t3\n");
+    EXPECT_EQ(tool.status(), 0);
+}
+
+// Lines that span the tool's blocks of input, and more answers than one block of output holds,
+// come through whole and in order.
+TEST(ZavirexEval, LinesLongerAndMoreThanItsBlocks)
+{
+    const std::string letters(200000, 'a');
+    std::string input = "\"" + letters + "\"\r\n", expected = "String\t" + letters + "\n";
+    for (int i = 0; i < 30000; ++i) {
+        input += std::to_string(i) + "+1\r\n";
+        expected += "Integer\t" + std::to_string(i + 1) + "\n";
+    }
+    const ProgramRun run = RunTool("", input);
+    EXPECT_TRUE(run.out == expected) << run.out.size() << " bytes against " << expected.size();
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ZavirexEval, AFolderNamedAsAFileIsNamedAsUnreadable)
+{
+    const std::string folder = ::testing::TempDir();
+    const std::string file = WriteFile("after_folder", "2^3\n");
+    const ProgramRun run = RunTool("\"" + folder + "\" \"" + file + "\"");
+    EXPECT_EQ(run.out, "Double\t8\n");
+    EXPECT_EQ(run.err, "zavirex-eval: " + folder + ": Is a directory\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(ZavirexEval, AnOutputThatRefusesTheAnswersIsNamed)
+{
+    const ProgramRun run = testsupport::runProgram("(\"" ZAVIREX_EVAL "\" > /dev/full)", "1+1\n");
+    EXPECT_EQ(run.err, "zavirex-eval: standard output: No space left on device\n");
+    EXPECT_EQ(run.status, 1);
 }
 
 struct OptionCase {
