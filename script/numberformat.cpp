@@ -1,5 +1,6 @@
 #include "script/numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -12,51 +13,55 @@ std::string GeneralNumberText(double value, int digits, std::string_view separat
         return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf"));
     // Scientific notation rounds to the digits once; the exponent of that rounded value picks
     // the notation. to_chars ignores the C locale, which the toolkit sets from the user's.
-    char buffer[64];
-    const auto written = std::to_chars(
-        buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-    const std::string_view s(buffer, std::size_t(written.ptr - buffer));
-    const std::size_t ePos = s.find('e');
+    char scientific[32];
+    const std::to_chars_result written = std::to_chars(scientific, scientific + sizeof scientific,
+        value, std::chars_format::scientific, digits - 1);
+    const char *const end = written.ptr;
+    const bool negative = scientific[0] == '-';
+    const char *const e = std::find(static_cast<const char *>(scientific), end, 'e');
     int exponent = 0;
-    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-    const bool negative = s[0] == '-';
-    std::string mantissa; // significant digits without the point
-    for (char c : s.substr(0, ePos))
-        if (c >= '0' && c <= '9')
-            mantissa += c;
-    while (mantissa.size() > 1 && mantissa.back() == '0')
-        mantissa.pop_back();
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    // The significant digits without the point and without trailing zeros.
+    char mantissa[32];
+    std::size_t count = 0;
+    for (const char *c = scientific + negative; c != e; ++c)
+        if (*c != '.')
+            mantissa[count++] = *c;
+    while (count > 1 && mantissa[count - 1] == '0')
+        --count;
+    const std::string_view significant(mantissa, count);
 
-    std::string out = negative ? "-" : "";
+    std::string out;
+    out.reserve(24 + separator.size());
+    if (negative)
+        out += '-';
     if (exponent >= -4 && exponent < digits) {
         if (exponent < 0) {
-            out += "0";
+            out += '0';
             out += separator;
             out.append(std::size_t(-exponent - 1), '0');
-            out += mantissa;
+            out += significant;
+        } else if (const std::size_t whole = std::size_t(exponent) + 1; count <= whole) {
+            out += significant;
+            out.append(whole - count, '0');
         } else {
-            const std::size_t whole = std::size_t(exponent) + 1;
-            if (mantissa.size() <= whole) {
-                out += mantissa;
-                out.append(whole - mantissa.size(), '0');
-            } else {
-                out += mantissa.substr(0, whole);
-                out += separator;
-                out += mantissa.substr(whole);
-            }
-        }
-    } else {
-        out += mantissa[0];
-        if (mantissa.size() > 1) {
+            out += significant.substr(0, whole);
             out += separator;
-            out += mantissa.substr(1);
+            out += significant.substr(whole);
         }
-        out += exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            out += '0';
-        out += std::to_string(magnitude);
+        return out;
     }
+    out += significant[0];
+    if (count > 1) {
+        out += separator;
+        out += significant.substr(1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        out += '0';
+    char exponentDigits[8];
+    out.append(exponentDigits, std::to_chars(exponentDigits, exponentDigits + 8, magnitude).ptr);
     return out;
 }
 
