@@ -70,20 +70,12 @@ void EngineCompiled(benchmark::State &state, const char *formula)
         state.SkipWithError("the formula does not compile");
         return;
     }
-    // As the plotter uses it: numbers-only formulas through evaluateNumber, others evaluate.
+    // As the plotter uses it: one evaluate per sample.
     script::CompiledExpression &expression = compiled.expression();
-    const bool numeric = expression.numeric();
-    script::ScriptError error;
     for (auto _ : state) {
         for (const float x : xs) {
-            if (numeric) {
-                double y = 0;
-                benchmark::DoNotOptimize(expression.evaluateNumber(x, y, error));
-                benchmark::DoNotOptimize(y);
-            } else {
-                script::EvalResult r = expression.evaluate(x);
-                benchmark::DoNotOptimize(r);
-            }
+            script::EvalResult r = expression.evaluate(x);
+            benchmark::DoNotOptimize(r);
         }
     }
     perText(state, xs.size());

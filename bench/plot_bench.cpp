@@ -68,18 +68,10 @@ void BM_CompiledEvaluateOnly(benchmark::State &state)
         return;
     }
     script::CompiledExpression &expression = compiled.expression();
-    const bool numeric = expression.numeric();
-    script::ScriptError error;
     for (auto _ : state) {
         for (const plotter::Abscissa &sample : plotter::Abscissae()) {
-            if (numeric) {
-                double y = 0;
-                benchmark::DoNotOptimize(expression.evaluateNumber(sample.value, y, error));
-                benchmark::DoNotOptimize(y);
-            } else {
-                const script::EvalResult result = expression.evaluate(sample.value);
-                benchmark::DoNotOptimize(&result);
-            }
+            const script::EvalResult result = expression.evaluate(sample.value);
+            benchmark::DoNotOptimize(&result);
         }
     }
     state.SetLabel(formula);

@@ -76,24 +76,6 @@ Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula)
     const script::Regional &regional = engine.regional();
     const auto samples = Abscissae();
     result.points.reserve(samples.size());
-    if (expression.numeric()) {
-        // Most formulas are plain arithmetic: their values are Doubles, taken without a Value.
-        script::ScriptError error;
-        for (const Abscissa &sample : samples) {
-            double y = 0;
-            std::optional<float> single;
-            if (!expression.evaluateNumber(sample.value, y, error)) {
-                if (!result.firstFailure)
-                    result.firstFailure = error;
-            } else if (!(single = singleFromDouble(y))) {
-                if (!result.firstFailure)
-                    result.firstFailure = conversionFailure(script::Value::fromDouble(y));
-            } else {
-                result.points.push_back({ sample.x, *single });
-            }
-        }
-        return result;
-    }
     for (const Abscissa &sample : samples) {
         const script::EvalResult evaluation = expression.evaluate(sample.value);
         if (!evaluation.ok()) {
@@ -101,10 +83,14 @@ Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula)
                 result.firstFailure = evaluation.error();
             continue;
         }
-        const std::optional<float> y = SingleFromValue(evaluation.value(), regional);
+        const script::Value &value = evaluation.value();
+        // Nearly every sample is a Double, which converts right here rather than through a call.
+        const std::optional<float> y = value.type() == script::Type::Double
+            ? singleFromDouble(value.asDouble())
+            : SingleFromValue(value, regional);
         if (!y) {
             if (!result.firstFailure)
-                result.firstFailure = conversionFailure(evaluation.value());
+                result.firstFailure = conversionFailure(value);
             continue;
         }
         result.points.push_back({ sample.x, *y });

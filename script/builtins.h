@@ -47,12 +47,21 @@ inline bool HasArg(Args args, std::size_t i)
     return i < args.size() && !args[i].isMissing();
 }
 
+// A mathematics function of one Double with the language's errors (script/checked.h).
+using RealFn = double (*)(double);
+
 // A row of the one function table (script/functiontable.cpp), sorted by its lower-case name.
 struct Builtin {
     std::string_view name; // lower case
     std::uint8_t minArgs;
     std::uint8_t maxArgs;
     BuiltinFn fn;
+    // For a function of one number: what fn computes from a number, so that the evaluator's
+    // numbers-only form can call it on a Double without building values; nullptr for the others.
+    RealFn real = nullptr;
+    // Whether fn gives a whole-number argument back in a whole subtype (Abs, Fix, Int), so that
+    // only a Double argument is sure to give a Double.
+    bool keepsWholeSubtype = false;
 };
 
 // The function of that name, matched without regard to case; nullptr if the language offers none.

@@ -1,5 +1,6 @@
 #include "script/builtinfunctions.h"
 #include "script/builtins.h"
+#include "script/checked.h"
 #include "script/error.h"
 
 #include <bit>
@@ -16,9 +17,7 @@ namespace {
 // A Double result, checked for overflow as the language does.
 Value finite(double d)
 {
-    if (!std::isfinite(d))
-        throw ScriptException(err::Overflow);
-    return Value::fromDouble(d);
+    return Value::fromDouble(checked::Finite(d));
 }
 
 double number(CallContext &ctx, const Value &v)
@@ -26,19 +25,18 @@ double number(CallContext &ctx, const Value &v)
     return ToDouble(v, ctx.regional());
 }
 
-using Real = double (*)(double);
-
-// A function of one real argument with a Double result; Null gives Null.
-Value real(CallContext &ctx, const Value &v, Real f)
+// A function of one real argument with a Double result; Null gives Null. `f` checks its domain
+// and its result.
+Value real(CallContext &ctx, const Value &v, RealFn f)
 {
     if (v.isNull())
         return Value::null();
-    return finite(f(number(ctx, v)));
+    return Value::fromDouble(f(number(ctx, v)));
 }
 
 // Int and Fix keep the subtype of their argument (a Boolean or Empty becomes an Integer, a
 // string a Double).
-Value whole(CallContext &ctx, const Value &v, Real f)
+Value whole(CallContext &ctx, const Value &v, RealFn f)
 {
     switch (v.type()) {
     case Type::Null:
@@ -59,7 +57,7 @@ Value whole(CallContext &ctx, const Value &v, Real f)
     case Type::Date:
         return Value::fromDate(f(v.asDouble()));
     default:
-        return finite(f(number(ctx, v)));
+        return Value::fromDouble(f(number(ctx, v)));
     }
 }
 
@@ -104,63 +102,59 @@ Value Abs(CallContext &ctx, Args a)
             return Value::fromDouble(2147483648.0);
         return Value::fromLong(std::int32_t(v.asInteger() < 0 ? -v.asInteger() : v.asInteger()));
     case Type::Single:
-        return Value::fromSingle(std::fabs(v.asSingle()));
+        return Value::fromSingle(float(checked::Abs(v.asSingle())));
     case Type::Currency:
         if (v.asCurrency() == std::numeric_limits<std::int64_t>::min())
             throw ScriptException(err::Overflow);
         return Value::fromCurrency(v.asCurrency() < 0 ? -v.asCurrency() : v.asCurrency());
     default:
-        return Value::fromDouble(std::fabs(number(ctx, v)));
+        return Value::fromDouble(checked::Abs(number(ctx, v)));
     }
 }
 
 Value Atn(CallContext &ctx, Args a)
 {
-    return real(ctx, a[0], [](double d) { return std::atan(d); });
+    return real(ctx, a[0], checked::Atn);
 }
 
 Value Cos(CallContext &ctx, Args a)
 {
-    return real(ctx, a[0], [](double d) { return std::cos(d); });
+    return real(ctx, a[0], checked::Cos);
 }
 
 Value Sin(CallContext &ctx, Args a)
 {
-    return real(ctx, a[0], [](double d) { return std::sin(d); });
+    return real(ctx, a[0], checked::Sin);
 }
 
 Value Tan(CallContext &ctx, Args a)
 {
-    return real(ctx, a[0], [](double d) { return std::tan(d); });
+    return real(ctx, a[0], checked::Tan);
 }
 
 Value Exp(CallContext &ctx, Args a)
 {
-    return real(ctx, a[0], [](double d) { return std::exp(d); });
+    return real(ctx, a[0], checked::Exp);
 }
 
 Value Log(CallContext &ctx, Args a)
 {
-    if (!a[0].isNull() && !(number(ctx, a[0]) > 0))
-        throw ScriptException(err::InvalidCall);
-    return real(ctx, a[0], [](double d) { return std::log(d); });
+    return real(ctx, a[0], checked::Log);
 }
 
 Value Sqr(CallContext &ctx, Args a)
 {
-    if (!a[0].isNull() && number(ctx, a[0]) < 0)
-        throw ScriptException(err::InvalidCall);
-    return real(ctx, a[0], [](double d) { return std::sqrt(d); });
+    return real(ctx, a[0], checked::Sqr);
 }
 
 Value Fix(CallContext &ctx, Args a)
 {
-    return whole(ctx, a[0], [](double d) { return std::trunc(d); });
+    return whole(ctx, a[0], checked::Fix);
 }
 
 Value Int(CallContext &ctx, Args a)
 {
-    return whole(ctx, a[0], [](double d) { return std::floor(d); });
+    return whole(ctx, a[0], checked::Int);
 }
 
 Value Sgn(CallContext &ctx, Args a)

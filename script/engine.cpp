@@ -1,11 +1,11 @@
 #include "script/engine.h"
 
 #include "script/calendar.h"
+#include "script/checked.h"
 #include "script/error.h"
 #include "script/operators.h"
 #include "script/parser.h"
 
-#include <cmath>
 #include <ctime>
 
 namespace script::detail {
@@ -31,33 +31,28 @@ Value index(const Value &base, Args subscripts, const Regional &regional)
     return array.items[std::size_t(i)];
 }
 
-// The fast path of the four arithmetic operators and the power on two Doubles.
+// Two Doubles go straight to the checked operations, without BinaryValue's look at subtypes.
 bool doubleArithmetic(Op op, double p, double q, double &r)
 {
     switch (op) {
     case Op::Add:
-        r = p + q;
-        break;
+        r = checked::Add(p, q);
+        return true;
     case Op::Subtract:
-        r = p - q;
-        break;
+        r = checked::Subtract(p, q);
+        return true;
     case Op::Multiply:
-        r = p * q;
-        break;
+        r = checked::Multiply(p, q);
+        return true;
     case Op::Divide:
-        if (q == 0)
-            return false;
-        r = p / q;
-        break;
+        r = checked::Divide(p, q);
+        return true;
     case Op::Power:
-        if ((p < 0 && q != std::trunc(q)) || (p == 0 && q < 0))
-            return false;
-        r = PowerOf(p, q);
-        break;
+        r = checked::Power(p, q);
+        return true;
     default:
         return false;
     }
-    return std::isfinite(r);
 }
 
 } // namespace

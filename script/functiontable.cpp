@@ -1,4 +1,5 @@
 #include "script/builtinfunctions.h"
+#include "script/checked.h"
 
 #include <iterator>
 
@@ -10,12 +11,12 @@ using namespace builtins;
 
 // Sorted by name, which is lower case.
 constexpr Builtin table[] = {
-    { "abs", 1, 1, Abs },
+    { "abs", 1, 1, Abs, checked::Abs, true },
     { "array", 0, 255, ArrayOf },
     { "asc", 1, 1, Asc },
     { "ascb", 1, 1, AscB },
     { "ascw", 1, 1, AscW },
-    { "atn", 1, 1, Atn },
+    { "atn", 1, 1, Atn, checked::Atn },
     { "cbool", 1, 1, CBool },
     { "cbyte", 1, 1, CByte },
     { "ccur", 1, 1, CCur },
@@ -26,7 +27,7 @@ constexpr Builtin table[] = {
     { "chrw", 1, 1, ChrW },
     { "cint", 1, 1, CInt },
     { "clng", 1, 1, CLng },
-    { "cos", 1, 1, Cos },
+    { "cos", 1, 1, Cos, checked::Cos },
     { "csng", 1, 1, CSng },
     { "cstr", 1, 1, CStr },
     { "date", 0, 0, Date },
@@ -38,9 +39,9 @@ constexpr Builtin table[] = {
     { "day", 1, 1, Day },
     { "escape", 1, 1, Escape },
     { "eval", 1, 1, Eval },
-    { "exp", 1, 1, Exp },
+    { "exp", 1, 1, Exp, checked::Exp },
     { "filter", 2, 4, Filter },
-    { "fix", 1, 1, Fix },
+    { "fix", 1, 1, Fix, checked::Fix, true },
     { "formatcurrency", 1, 5, FormatCurrency },
     { "formatdatetime", 1, 2, FormatDateTime },
     { "formatnumber", 1, 5, FormatNumber },
@@ -51,7 +52,7 @@ constexpr Builtin table[] = {
     { "instr", 2, 4, InStr },
     { "instrb", 2, 4, InStrB },
     { "instrrev", 2, 4, InStrRev },
-    { "int", 1, 1, Int },
+    { "int", 1, 1, Int, checked::Int, true },
     { "isarray", 1, 1, IsArray },
     { "isdate", 1, 1, IsDate },
     { "isempty", 1, 1, IsEmpty },
@@ -65,7 +66,7 @@ constexpr Builtin table[] = {
     { "leftb", 2, 2, LeftB },
     { "len", 1, 1, Len },
     { "lenb", 1, 1, LenB },
-    { "log", 1, 1, Log },
+    { "log", 1, 1, Log, checked::Log },
     { "ltrim", 1, 1, LTrim },
     { "mid", 2, 3, Mid },
     { "midb", 2, 3, MidB },
@@ -87,14 +88,14 @@ constexpr Builtin table[] = {
     { "scriptengineminorversion", 0, 0, ScriptEngineMinorVersion },
     { "second", 1, 1, Second },
     { "sgn", 1, 1, Sgn },
-    { "sin", 1, 1, Sin },
+    { "sin", 1, 1, Sin, checked::Sin },
     { "space", 1, 1, Space },
     { "split", 1, 4, Split },
-    { "sqr", 1, 1, Sqr },
+    { "sqr", 1, 1, Sqr, checked::Sqr },
     { "strcomp", 2, 3, StrComp },
     { "string", 2, 2, String },
     { "strreverse", 1, 1, StrReverse },
-    { "tan", 1, 1, Tan },
+    { "tan", 1, 1, Tan, checked::Tan },
     { "time", 0, 0, Time },
     { "timer", 0, 0, Timer },
     { "timeserial", 3, 3, TimeSerial },

@@ -1,23 +1,6 @@
 #include "script/numeric.h"
 
-#include "script/error.h"
-#include "script/operators.h"
 #include "script/program.h"
-
-#include <cmath>
-
-namespace script::builtins {
-Value Abs(CallContext &, Args);
-Value Atn(CallContext &, Args);
-Value Cos(CallContext &, Args);
-Value Exp(CallContext &, Args);
-Value Fix(CallContext &, Args);
-Value Int(CallContext &, Args);
-Value Log(CallContext &, Args);
-Value Sin(CallContext &, Args);
-Value Sqr(CallContext &, Args);
-Value Tan(CallContext &, Args);
-} // namespace script::builtins
 
 namespace script::detail {
 
@@ -32,18 +15,6 @@ bool isReal(Kind k)
     return k != Kind::Other;
 }
 
-[[noreturn]] void fail(int number)
-{
-    throw ScriptException(number);
-}
-
-double checked(double d)
-{
-    if (!std::isfinite(d))
-        fail(err::Overflow);
-    return d;
-}
-
 } // namespace
 
 bool NumericProgram::build(const Program &program)
@@ -54,6 +25,11 @@ bool NumericProgram::build(const Program &program)
     auto giveUp = [this] {
         steps_.clear();
         return false;
+    };
+    // The step that pushed an operand, if it can fold into the step that takes it.
+    const auto folds = [this] {
+        const Step last = steps_.back().step;
+        return last == Step::Constant || last == Step::Variable;
     };
     for (const Instruction &in : program.code) {
         switch (in.op) {
@@ -78,7 +54,7 @@ bool NumericProgram::build(const Program &program)
                 return giveUp();
             }
             kinds[top++] = kind;
-            steps_.push_back({ Step::Constant, Operand::Stack, Operand::Stack, d, 0 });
+            steps_.push_back({ Step::Constant, d });
             break;
         }
         case Op::PushVariable:
@@ -107,63 +83,43 @@ bool NumericProgram::build(const Program &program)
                 return giveUp();
             --top;
             kinds[top - 1] = Kind::Double;
-            const Step step = in.op == Op::Add ? Step::Add
-                : in.op == Op::Subtract        ? Step::Subtract
-                : in.op == Op::Multiply        ? Step::Multiply
-                : in.op == Op::Divide          ? Step::Divide
-                                               : Step::Power;
-            NumericStep folded { step };
-            const auto immediate = [](const NumericStep &s) {
-                return s.step == Step::Constant ? Operand::Constant
-                    : s.step == Step::Variable  ? Operand::Variable
-                                                : Operand::Stack;
-            };
-            if (const Operand right = immediate(steps_.back()); right != Operand::Stack) {
-                folded.right = right;
-                folded.constant = steps_.back().constant;
+            if (in.op == Op::Power && steps_.back().step == Step::Constant
+                && steps_.back().constant == 2) {
                 steps_.pop_back();
-                if (!steps_.empty()) {
-                    if (const Operand left = immediate(steps_.back()); left != Operand::Stack) {
-                        folded.left = left;
-                        folded.leftConstant = steps_.back().constant;
-                        steps_.pop_back();
-                    }
-                }
-                if (step == Step::Power && right == Operand::Constant && folded.constant == 2)
-                    folded.step = Step::Square;
+                unary(Step::Square, Step::SquareV);
+                break;
             }
-            steps_.push_back(folded);
+            const Step ss = in.op == Op::Add ? Step::Add
+                : in.op == Op::Subtract      ? Step::Subtract
+                : in.op == Op::Multiply      ? Step::Multiply
+                : in.op == Op::Divide        ? Step::Divide
+                                             : Step::Power;
+            NumericStep step { ss };
+            if (folds()) {
+                const NumericStep right = steps_.back();
+                steps_.pop_back();
+                const bool variable = right.step == Step::Variable;
+                step = { Step(int(ss) + (variable ? 2 : 1)), right.constant }; // SV or SC
+                // The left operand folds too where it is of the other kind, so that a step holds
+                // at most one constant.
+                if (!steps_.empty() && folds()
+                    && (steps_.back().step == Step::Variable) != variable) {
+                    step.step = Step(int(ss) + (variable ? 3 : 4)); // CV or VC
+                    if (variable)
+                        step.constant = steps_.back().constant;
+                    steps_.pop_back();
+                }
+            }
+            steps_.push_back(step);
             break;
         }
         case Op::Call: {
-            const BuiltinFn fn = program.functions[in.operand].builtin->fn;
-            if (in.count != 1 || !isReal(kinds[top - 1]))
-                return giveUp();
-            struct Real {
-                BuiltinFn fn;
-                Step step;
-                bool keepsSubtype; // Abs, Fix and Int of a whole number stay whole
-            };
-            static constexpr Real reals[] = {
-                { builtins::Abs, Step::Abs, true },
-                { builtins::Atn, Step::Atn, false },
-                { builtins::Cos, Step::Cos, false },
-                { builtins::Exp, Step::Exp, false },
-                { builtins::Fix, Step::Fix, true },
-                { builtins::Int, Step::Int, true },
-                { builtins::Log, Step::Log, false },
-                { builtins::Sin, Step::Sin, false },
-                { builtins::Sqr, Step::Sqr, false },
-                { builtins::Tan, Step::Tan, false },
-            };
-            const Real *found = nullptr;
-            for (const Real &r : reals)
-                if (r.fn == fn)
-                    found = &r;
-            if (!found || (found->keepsSubtype && kinds[top - 1] != Kind::Double))
+            const Builtin &f = *program.functions[in.operand].builtin;
+            if (!f.real || in.count != 1 || !isReal(kinds[top - 1])
+                || (f.keepsWholeSubtype && kinds[top - 1] != Kind::Double))
                 return giveUp();
             kinds[top - 1] = Kind::Double;
-            steps_.push_back({ found->step });
+            unary(Step::Real, Step::RealV).real = f.real;
             break;
         }
         default:
@@ -175,107 +131,14 @@ bool NumericProgram::build(const Program &program)
     return true;
 }
 
-double NumericProgram::run(double x) const
+NumericProgram::NumericStep &NumericProgram::unary(Step onStack, Step onVariable)
 {
-    // The topmost entry lives in `top`, the ones below it on the stack: a step reads and writes a
-    // register, not memory. A push first saves the old top (the first saves a dummy 0).
-    double stack[MaxNumericDepth + 1];
-    double *below = stack;
-    double top = 0;
-    // A binary step's operands: p the left one, q the right one.
-    const auto operands = [&](const NumericStep &in, double &p, double &q) {
-        if (in.right == Operand::Stack) {
-            q = top;
-            p = *--below;
-            return;
-        }
-        q = in.right == Operand::Constant ? in.constant : x;
-        if (in.left == Operand::Stack) {
-            p = top;
-        } else {
-            *below++ = top;
-            p = in.left == Operand::Constant ? in.leftConstant : x;
-        }
-    };
-    double p = 0, q = 0;
-    for (const NumericStep &in : steps_) {
-        switch (in.step) {
-        case Step::Constant:
-            *below++ = top;
-            top = in.constant;
-            break;
-        case Step::Variable:
-            *below++ = top;
-            top = x;
-            break;
-        case Step::Negate:
-            top = -top;
-            break;
-        case Step::Add:
-            operands(in, p, q);
-            top = checked(p + q);
-            break;
-        case Step::Subtract:
-            operands(in, p, q);
-            top = checked(p - q);
-            break;
-        case Step::Multiply:
-            operands(in, p, q);
-            top = checked(p * q);
-            break;
-        case Step::Divide:
-            operands(in, p, q);
-            if (q == 0)
-                fail(p == 0 || std::isnan(p) ? err::Overflow : err::DivisionByZero);
-            top = checked(p / q);
-            break;
-        case Step::Power:
-            operands(in, p, q);
-            if ((p < 0 && q != std::trunc(q)) || (p == 0 && q < 0))
-                fail(err::InvalidCall);
-            top = checked(PowerOf(p, q));
-            break;
-        case Step::Square:
-            operands(in, p, q);
-            top = checked(p * p);
-            break;
-        case Step::Abs:
-            top = std::fabs(top);
-            break;
-        case Step::Atn:
-            top = checked(std::atan(top));
-            break;
-        case Step::Cos:
-            top = checked(std::cos(top));
-            break;
-        case Step::Exp:
-            top = checked(std::exp(top));
-            break;
-        case Step::Fix:
-            top = checked(std::trunc(top));
-            break;
-        case Step::Int:
-            top = checked(std::floor(top));
-            break;
-        case Step::Log:
-            if (!(top > 0))
-                fail(err::InvalidCall);
-            top = checked(std::log(top));
-            break;
-        case Step::Sin:
-            top = checked(std::sin(top));
-            break;
-        case Step::Sqr:
-            if (top < 0)
-                fail(err::InvalidCall);
-            top = checked(std::sqrt(top));
-            break;
-        case Step::Tan:
-            top = checked(std::tan(top));
-            break;
-        }
+    if (steps_.back().step == Step::Variable) {
+        steps_.back() = { onVariable };
+    } else {
+        steps_.push_back({ onStack });
     }
-    return top;
+    return steps_.back();
 }
 
 } // namespace script::detail

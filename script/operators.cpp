@@ -2,6 +2,7 @@
 
 #include "script/bytetext.h"
 #include "script/calendar.h"
+#include "script/checked.h"
 #include "script/error.h"
 
 #include <cmath>
@@ -90,17 +91,10 @@ Value wholeResult(std::int64_t r, Rank rank)
     return Value::fromDouble(double(r));
 }
 
-Value doubleResult(double d)
-{
-    if (!std::isfinite(d))
-        throw ScriptException(err::Overflow);
-    return Value::fromDouble(d);
-}
-
+// The result of an operation on two Singles, computed as a checked Double: a Single where it
+// fits, else the Double.
 Value singleResult(double d)
 {
-    if (!std::isfinite(d))
-        throw ScriptException(err::Overflow);
     if (std::fabs(d) > std::numeric_limits<float>::max())
         return Value::fromDouble(d);
     return Value::fromSingle(float(d));
@@ -149,8 +143,10 @@ Value arithmetic(Op op, const Value &a, const Value &b, const Regional &regional
     case SingleRank:
     case DoubleRank: {
         const double p = realOf(x), q = realOf(y);
-        const double r = op == Op::Add ? p + q : op == Op::Subtract ? p - q : p * q;
-        return rank == SingleRank ? singleResult(r) : doubleResult(r);
+        const double r = op == Op::Add ? checked::Add(p, q)
+            : op == Op::Subtract       ? checked::Subtract(p, q)
+                                       : checked::Multiply(p, q);
+        return rank == SingleRank ? singleResult(r) : Value::fromDouble(r);
     }
     case CurrencyRank: {
         const auto units = [](const Number &n) -> long double {
@@ -175,23 +171,14 @@ Value divide(const Value &a, const Value &b, const Regional &regional)
 {
     const Number x = numberOf(a, regional);
     const Number y = numberOf(b, regional);
-    const double p = realOf(x), q = realOf(y);
-    if (q == 0)
-        throw ScriptException(p == 0 || std::isnan(p) ? err::Overflow : err::DivisionByZero);
-    if (x.rank == SingleRank && y.rank == SingleRank)
-        return singleResult(double(float(p)) / double(float(q)));
-    return doubleResult(p / q);
+    const double r = checked::Divide(realOf(x), realOf(y));
+    return x.rank == SingleRank && y.rank == SingleRank ? singleResult(r) : Value::fromDouble(r);
 }
 
 Value power(const Value &a, const Value &b, const Regional &regional)
 {
     const double p = ToDouble(a, regional);
-    const double q = ToDouble(b, regional);
-    if (p < 0 && q != std::trunc(q))
-        throw ScriptException(err::InvalidCall);
-    if (p == 0 && q < 0)
-        throw ScriptException(err::InvalidCall);
-    return doubleResult(PowerOf(p, q));
+    return Value::fromDouble(checked::Power(p, ToDouble(b, regional)));
 }
 
 // An operand of \, Mod and the logical operators: rounded to a whole number, with the subtype
@@ -224,10 +211,9 @@ Value integerDivide(Op op, const Value &a, const Value &b, const Regional &regio
 {
     const Whole x = wholeOf(a, regional);
     const Whole y = wholeOf(b, regional);
-    if (y.value == 0)
-        throw ScriptException(err::DivisionByZero);
+    const std::int64_t r
+        = op == Op::Mod ? checked::Mod(x.value, y.value) : checked::IntegerDivide(x.value, y.value);
     const Rank rank = x.rank > y.rank ? x.rank : y.rank;
-    const std::int64_t r = op == Op::Mod ? x.value % y.value : x.value / y.value;
     if (rank == LongRank && r > std::numeric_limits<std::int32_t>::max())
         throw ScriptException(err::Overflow);
     return wholeResult(r, rank);
@@ -425,7 +411,7 @@ Value NegateValue(const Value &v, const Regional &regional)
     case Type::Date:
         return dateResult(-v.asDouble());
     case Type::String:
-        return doubleResult(-ToDouble(v, regional));
+        return Value::fromDouble(-ToDouble(v, regional));
     default:
         rejectObjects(v);
         mismatch();

@@ -4,19 +4,11 @@
 #include "script/regional.h"
 #include "script/value.h"
 
-#include <cmath>
-
 namespace script::detail {
 
 // The language's operators on values, with its subtype rules: whole-number results grow
 // Byte → Integer → Long → Double rather than overflow, Null propagates, Empty is 0 or "".
 // Errors are raised as ScriptExceptions.
-
-// p^q on doubles, as every path of the evaluator computes it (a square is the exact product).
-inline double PowerOf(double p, double q)
-{
-    return q == 2 ? p * p : std::pow(p, q);
-}
 
 Value NegateValue(const Value &v, const Regional &regional);
 // Unary +: what Empty + v gives (a Boolean becomes an Integer).

@@ -11,12 +11,13 @@ namespace script {
 
 namespace {
 
-// Runs a step of the engine and turns whatever it raises into the error that stands for it; an
-// allocation that fails is the language's "out of memory".
-template <typename Result, typename Step> Result Guarded(Step step)
+// The error that stands for what a step of the engine raised, called from its catch (...): an
+// allocation that fails is the language's "out of memory"; anything else goes on. One function
+// for every entry point, out of the way of the evaluations that raise nothing.
+ScriptError CaughtError()
 {
     try {
-        return step();
+        throw;
     } catch (const ScriptException &e) {
         return e.toError();
     } catch (const std::bad_alloc &) {
@@ -53,7 +54,11 @@ void ScriptControl::setClock(Clock clock)
 EvalResult ScriptControl::Eval(std::string_view text)
 {
     engine_->timeoutMs_ = Timeout;
-    return Guarded<EvalResult>([&] { return engine_->evaluate(text); });
+    try {
+        return engine_->evaluate(text);
+    } catch (...) {
+        return CaughtError();
+    }
 }
 
 CompiledResult ScriptControl::Compile(std::string_view text, std::string_view variable)
@@ -64,12 +69,14 @@ CompiledResult ScriptControl::Compile(std::string_view text, std::string_view va
         program->variable += char(std::tolower(static_cast<unsigned char>(c)));
     program->clock = &engine_->clock_;
     engine_->timeoutMs_ = Timeout;
-    return Guarded<CompiledResult>([&]() -> CompiledResult {
+    try {
         int depth = 0;
         detail::CompileProgram(*program, depth);
         program->numeric.build(*program);
         return CompiledExpression(engine_, std::move(program));
-    });
+    } catch (...) {
+        return CaughtError();
+    }
 }
 
 CompiledExpression::CompiledExpression(
@@ -85,27 +92,13 @@ CompiledExpression::~CompiledExpression() = default;
 
 EvalResult CompiledExpression::evaluate(double x)
 {
-    return Guarded<EvalResult>([&]() -> EvalResult {
+    try {
         // The fast form needs nothing of the engine's state.
         if (!program_->numeric.empty())
             return Value::fromDouble(program_->numeric.run(x));
         return engine_->runCompiled(*program_, x);
-    });
-}
-
-bool CompiledExpression::numeric() const noexcept
-{
-    return !program_->numeric.empty();
-}
-
-bool CompiledExpression::evaluateNumber(double x, double &y, ScriptError &error)
-{
-    try {
-        y = program_->numeric.run(x);
-        return true;
-    } catch (const ScriptException &e) {
-        error = e.toError();
-        return false;
+    } catch (...) {
+        return CaughtError();
     }
 }
 

@@ -45,15 +45,9 @@ public:
 
     // What Eval of the text gives with every standalone occurrence of the variable standing for
     // the Double x as a whole operand, under the engine's current regional settings and the
-    // Timeout last given to Eval or Compile. Numeric expressions allocate nothing.
+    // Timeout last given to Eval or Compile. Made to be called thousands of times: an expression
+    // of numbers only allocates nothing and takes a few nanoseconds.
     EvalResult evaluate(double x);
-
-    // True for an expression of numbers only (the variable, number literals, + - * / ^, negation
-    // and the real functions), whose value is always a Double.
-    bool numeric() const noexcept;
-    // For a numeric() expression, the same result as evaluate without building a value: true with
-    // the Double in `y`, or false with the error in `error`. A plot calls it thousands of times.
-    bool evaluateNumber(double x, double &y, ScriptError &error);
 
 private:
     friend class ScriptControl;

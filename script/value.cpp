@@ -90,14 +90,6 @@ Value Value::fromSingle(float f) noexcept
     return v;
 }
 
-Value Value::fromDouble(double d) noexcept
-{
-    Value v;
-    v.type_ = Type::Double;
-    v.u_.d = d;
-    return v;
-}
-
 Value Value::fromCurrency(std::int64_t tenThousandths) noexcept
 {
     Value v;

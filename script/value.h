@@ -101,7 +101,14 @@ public:
     static Value fromInteger(std::int16_t n) noexcept;
     static Value fromLong(std::int32_t n) noexcept;
     static Value fromSingle(float f) noexcept;
-    static Value fromDouble(double d) noexcept;
+    // Inline, because a compiled expression of numbers builds one for each evaluation.
+    static Value fromDouble(double d) noexcept
+    {
+        Value v;
+        v.type_ = Type::Double;
+        v.u_.d = d;
+        return v;
+    }
     // `tenThousandths` is the amount times CurrencyScale.
     static Value fromCurrency(std::int64_t tenThousandths) noexcept;
     // Days since 30 December 1899, the time of day as the fraction.

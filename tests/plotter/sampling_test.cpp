@@ -100,6 +100,45 @@ const Formula Formulas[] = {
         script::err::InvalidCall },
     { "1/(x-x)", [](double) -> std::optional<double> { return std::nullopt; },
         script::err::DivisionByZero },
+    // Failing with different errors at different samples: the first failure of the walk is the
+    // one kept, whichever error it is.
+    { "sqr(x) + 1/(int(x) - 5)",
+        [](double x) -> std::optional<double> {
+            if (x < 0 || std::floor(x) == 5)
+                return std::nullopt;
+            return std::sqrt(x) + 1 / (std::floor(x) - 5);
+        },
+        script::err::InvalidCall },
+    { "1/(int(x) + 10) + sqr(x + 5)",
+        [](double x) -> std::optional<double> {
+            if (std::floor(x) == -10 || x + 5 < 0)
+                return std::nullopt;
+            return 1 / (std::floor(x) + 10) + std::sqrt(x + 5);
+        },
+        script::err::DivisionByZero },
+    { "sqr(x) + 1 \\ int(x - 5)",
+        [](double x) -> std::optional<double> {
+            if (x < 0 || std::floor(x) == 5)
+                return std::nullopt;
+            return std::sqrt(x) + std::trunc(1 / (std::floor(x) - 5));
+        },
+        script::err::InvalidCall },
+    // The same between an error of the evaluation and a value without a binary32 form.
+    { "sqr(x) * 2E38",
+        [](double x) -> std::optional<double> {
+            if (x < 0 || std::sqrt(x) * 2e38 > 3.4028235e38)
+                return std::nullopt;
+            return std::sqrt(x) * 2e38;
+        },
+        script::err::InvalidCall },
+    { "x^40 + 1/(int(x) - 5)",
+        [](double x) -> std::optional<double> {
+            const double y = std::pow(x, 40) + 1 / (std::floor(x) - 5);
+            if (std::floor(x) == 5 || y > 3.4028235e38)
+                return std::nullopt;
+            return y;
+        },
+        script::err::Overflow },
     // 10^40 has no binary32 form; near 0 the power is small enough.
     { "x^40",
         [](double x) -> std::optional<double> {

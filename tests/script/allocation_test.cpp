@@ -1,6 +1,7 @@
 // Counts the heap allocations of the whole program, to show that a numeric compiled expression
 // allocates nothing per evaluation. (A test binary of its own: it replaces operator new.)
 
+#include "plotter/sampling.h"
 #include "script/scriptcontrol.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,18 @@ TEST(Allocation, NumericCompiledExpressionsAllocateNothingPerEvaluation)
                 sum += r.value().asDouble();
         }
         EXPECT_EQ(allocations.load() - before, 0) << formula << " " << sum;
+    }
+}
+
+TEST(Allocation, APlotAllocatesNothingPerSample)
+{
+    script::ScriptControl engine;
+    for (const char *formula : { "cos(x)", "sin(x)*cos(x)/(1+x^2)", "x > 0" }) {
+        const long before = allocations.load();
+        const plotter::Sampling sampling = plotter::SampleFormula(engine, formula);
+        // The compiled form and the points take a few; 4000 samples would take thousands.
+        EXPECT_LT(allocations.load() - before, 40) << formula;
+        EXPECT_EQ(sampling.points.size(), 4000u) << formula;
     }
 }
 

@@ -1,35 +1,67 @@
 #include "evalcase.h"
 
+#include "script/engine.h"
+#include "script/error.h"
+#include "script/parser.h"
+
+#include <bit>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace {
 
-std::string CompiledOutcome(script::CompiledExpression &compiled, double x)
+// "TypeName text" as the formula calculator would show the value, or "Error N".
+std::string Shown(const script::EvalResult &r)
 {
-    const script::EvalResult r = compiled.evaluate(x);
     if (!r.ok())
         return "Error " + std::to_string(r.error().number);
     const std::optional<std::string> shown = TextFromValue(r.value(), script::Regional());
     return script::TypeName(r.value()) + " " + shown.value_or("<no text>");
 }
 
-// The same, through the numbers-only path of a numeric expression.
-std::string NumberOutcome(script::CompiledExpression &compiled, double x)
+std::string CompiledOutcome(script::CompiledExpression &compiled, double x)
 {
-    double y = 0;
-    script::ScriptError error;
-    if (!compiled.evaluateNumber(x, y, error))
-        return "Error " + std::to_string(error.number);
-    return "Double " + TextFromValue(script::Value::fromDouble(y), script::Regional()).value();
+    return Shown(compiled.evaluate(x));
 }
 
-// The formula with every standalone x, in either case, replaced by the Double x as a whole
-// operand, written so that Eval reads back exactly that Double.
+// The same to the bit, so that -0 and 0 differ: the subtype, then the payload of a number.
+std::string Exactly(const script::EvalResult &r)
+{
+    if (!r.ok())
+        return "Error " + std::to_string(r.error().number);
+    using script::Type;
+    const script::Value &v = r.value();
+    switch (v.type()) {
+    case Type::Double:
+    case Type::Date: {
+        char bits[32];
+        std::snprintf(bits, sizeof bits, "%016llx",
+            static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(v.asDouble())));
+        return script::TypeName(v) + " " + bits;
+    }
+    case Type::Single:
+        return "Single " + std::to_string(std::bit_cast<std::uint32_t>(v.asSingle()));
+    default:
+        return Shown(r);
+    }
+}
+
+// The Double x as a literal that Eval reads back as that very Double, bracketed like the
+// compiled form's variable, which is a whole operand: «(-8.0)», «(-0.0)», «(1e+300)».
+std::string Literal(double x)
+{
+    char number[40];
+    std::snprintf(number, sizeof number, "%.17g", std::fabs(x));
+    std::string text = number;
+    if (text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    return std::string("(") + (std::signbit(x) ? "-" : "") + text + ")";
+}
+
+// The formula with every standalone x, in either case, replaced by Literal(x).
 std::string Substituted(const std::string &formula, double x)
 {
-    char number[64];
-    std::snprintf(number, sizeof number, "CDbl(%.17g)", x);
     std::string out;
     bool inString = false;
     for (std::size_t i = 0; i < formula.size(); ++i) {
@@ -41,69 +73,212 @@ std::string Substituted(const std::string &formula, double x)
         const bool standalone = !inString && (c == 'x' || c == 'X')
             && (i == 0 || !isNameChar(formula[i - 1]))
             && (i + 1 == formula.size() || !isNameChar(formula[i + 1]));
-        out += standalone ? std::string(number) : std::string(1, c);
+        out += standalone ? Literal(x) : std::string(1, c);
     }
     return out;
 }
 
-TEST(Compiled, GivesWhatEvalGivesWithTheNumberInPlace)
+// A formula compiled inside the engine, where the general evaluator and the fast form can each
+// be run on their own.
+class Paths {
+public:
+    explicit Paths(const char *formula)
+    {
+        program_.text = formula;
+        program_.variable = "x";
+        program_.clock = &engine_.clock_;
+        int depth = 0;
+        script::detail::CompileProgram(program_, depth);
+        fast_ = fastForm_.build(program_);
+    }
+    // Whether the formula has a fast form.
+    bool fast() const { return fast_; }
+    // The general evaluator: the program holds no fast form.
+    script::EvalResult general(double x)
+    {
+        try {
+            return engine_.runCompiled(program_, x);
+        } catch (const script::ScriptException &e) {
+            return e.toError();
+        }
+    }
+    // The fast form alone, with its Double as the evaluator gives it.
+    script::EvalResult fastForm(double x) const
+    {
+        try {
+            return script::Value::fromDouble(fastForm_.run(x));
+        } catch (const script::ScriptException &e) {
+            return e.toError();
+        }
+    }
+
+private:
+    script::detail::Engine engine_;
+    script::detail::Program program_;
+    script::detail::NumericProgram fastForm_;
+    bool fast_ = false;
+};
+
+struct RuleCase {
+    const char *formula;
+    double x;
+    const char *outcome; // as Shown writes it
+};
+
+// The language's answers at the edges of each checked operation, whichever path computes them.
+const RuleCase RuleCases[] = {
+    { "0^x", -1, "Error 5" },
+    { "x^-1", 0, "Error 5" },
+    { "x^(1/3)", -8, "Error 5" },
+    { "x^0.5", -4, "Error 5" },
+    { "x^3", -2, "Double -8" },
+    { "x^0.5", 4, "Double 2" },
+    { "0^x", 0, "Double 1" },
+    { "x^400", 10, "Error 6" },
+    { "2^x", 1024, "Error 6" },
+    { "x/0", 1, "Error 11" },
+    { "x/0", -1, "Error 11" },
+    { "x/0", 0, "Error 6" },
+    { "0/x", 0, "Error 6" },
+    { "x*1E308", 10, "Error 6" },
+    { "x+1E308", 1e308, "Error 6" },
+    { "x-1E308", -1e308, "Error 6" },
+    { "x\\0", 1, "Error 11" },
+    { "x\\x", 0.4, "Error 11" },
+    { "x Mod 0", 5, "Error 11" },
+    { "x\\2", 2.5, "Long 1" },
+    { "x\\1", 3.5, "Long 4" },
+    { "x\\2", -7, "Long -3" },
+    { "x Mod 2", 7.5, "Long 0" },
+    { "x Mod 3", -7, "Long -1" },
+    { "x\\1", 3e9, "Error 6" },
+    { "Sqr(x)", -1, "Error 5" },
+    { "Sqr(x)", 16, "Double 4" },
+    { "Sqr(-x)", 0, "Double 0" },
+    { "Log(x)", 0, "Error 5" },
+    { "Log(x)", -1, "Error 5" },
+    { "Log(x)", 1, "Double 0" },
+    { "Exp(x)", 709, "Double 8.21840746155497E+307" },
+    { "Exp(x)", 710, "Error 6" },
+    { "Int(x)", -2.5, "Double -3" },
+    { "Fix(x)", -2.5, "Double -2" },
+    { "Abs(x)", -2.5, "Double 2.5" },
+    { "Atn(x)", 1, "Double 0.785398163397448" },
+    { "Cos(x)", 0, "Double 1" },
+    { "Sin(x)", 0, "Double 0" },
+    { "Tan(x)", 1, "Double 1.5574077246549" },
+};
+
+TEST(Compiled, EveryPathKeepsTheRulesOfTheArithmetic)
 {
-    const char *formulas[] = {
-        "cos(x)",
-        "x^2",
-        "-x^2",
-        "2*x+1",
-        "sin(x)*cos(x)/(1+x^2)",
-        "1/x",
-        "Sqr(x)",
-        "Log(x)",
-        "exp(x)",
-        "X*x",
-        "x\\2",
-        "x Mod 3",
-        "CInt(x)",
-        "TypeName(x)",
-        "x > 0",
-        "x = 3",
-        "Not x",
-        "x & \"\"",
-        "\"x\" & x",
-        "xx + x",
-        "max",
-        "Abs(x) - Int(x) + Fix(x)",
-        "Round(x, 1)",
-        "x + \"1\"",
-        "2^x",
-        "x^0.5",
-        "Empty + x",
-        "Null + x",
-    };
-    const double xs[]
-        = { -10, -9.995, -2.5, -1, -0.5, 0, 0.0001812279, 0.5, 1, 2.5, 3, 9.995362, 1e300 };
-    script::ScriptControl engine;
-    for (const char *formula : formulas) {
-        script::CompiledResult compiled = engine.Compile(formula, "x");
-        ASSERT_TRUE(compiled.ok()) << formula;
-        for (const double x : xs) {
-            const std::string text = Substituted(formula, x);
-            EXPECT_EQ(CompiledOutcome(compiled.expression(), x), Outcome(engine, text))
-                << formula << " at x = " << x << " (" << text << ")";
-            if (compiled.expression().numeric()) {
-                EXPECT_EQ(NumberOutcome(compiled.expression(), x),
-                    CompiledOutcome(compiled.expression(), x))
-                    << formula << " at x = " << x;
-            }
+    script::ScriptControl control;
+    for (const RuleCase &c : RuleCases) {
+        const std::string text = Substituted(c.formula, c.x);
+        EXPECT_EQ(Outcome(control, text), c.outcome) << text;
+        script::CompiledResult compiled = control.Compile(c.formula, "x");
+        ASSERT_TRUE(compiled.ok()) << c.formula;
+        EXPECT_EQ(CompiledOutcome(compiled.expression(), c.x), c.outcome) << text;
+        Paths paths(c.formula);
+        EXPECT_EQ(Shown(paths.general(c.x)), c.outcome) << text;
+        if (paths.fast()) {
+            EXPECT_EQ(Shown(paths.fastForm(c.x)), c.outcome) << text;
         }
     }
 }
 
-TEST(Compiled, OnlyExpressionsOfNumbersTakeTheNumbersOnlyPath)
+struct PathCase {
+    const char *formula;
+    bool fast; // whether the evaluator takes the fast form for it
+};
+
+// Every rule of the arithmetic on numbers, at the edges of its domain, through every path.
+const PathCase PathCases[] = {
+    { "cos(x)", true },
+    { "x^2", true },
+    { "-x^2", true },
+    { "2*x+1", true },
+    { "sin(x)*cos(x)/(1+x^2)", true },
+    // Each operation with its operands in every place the fast form tells apart.
+    { "(x+2)*(2+x) - (x-2)/(2-x)", true },
+    { "(x*2 + 2*x) / (x/2 - 2/x)", true },
+    { "x^3 - 3^x + (x*x)^x - 2^(x*x)", true },
+    { "((x*x)+x) * ((x*x)-x) / ((x*x)*x) + (x*x)/x", true },
+    { "((x*x)+2) * ((x*x)-2) / ((x*x)/2) * ((x*x)*2) + (x*x)^2.5", true },
+    { "1/x", true },
+    { "x/0", true },
+    { "0/x", true },
+    { "1/0", true },
+    { "0/0", true },
+    { "0^-1", true },
+    { "0^x", true },
+    { "x^-1", true },
+    { "(-8)^(1/3)", true },
+    { "x^(1/3)", true },
+    { "x^0.5", true },
+    { "2^x", true },
+    { "x^x", true },
+    { "x^400", true },
+    { "1E308*10", true },
+    { "x*1E308", true },
+    { "Exp(1000)", true },
+    { "Exp(x)", true },
+    { "Sqr(-0)", true },
+    { "Sqr(-x)", true },
+    { "Sqr(x)", true },
+    { "Log(0)", true },
+    { "Log(x)", true },
+    { "Atn(x) + Tan(x)", true },
+    { "Abs(x)", true },
+    { "Int(x)", true },
+    { "Fix(x)", true },
+    { "Abs(x) - Int(x) + Fix(x)", true },
+    { "Int(-2.5) + x", true },
+    { "-(-0) * x", true },
+    // Whole numbers keep their subtypes, and other values are no Doubles: the general evaluator.
+    { "1\\0", false },
+    { "5 Mod 0", false },
+    { "x\\2", false },
+    { "x Mod 3", false },
+    { "Abs(-3)", false },
+    { "Int(2) + 1", false },
+    { "CInt(x)", false },
+    { "TypeName(x)", false },
+    { "x > 0", false },
+    { "Not x", false },
+    { "x & \"\"", false },
+    { "\"x\" & x", false },
+    { "x + \"1\"", false },
+    { "Empty + x", false },
+    { "Null + x", false },
+    { "Round(x, 1)", false },
+    { "X*x", true },
+    { "xx + x", false },
+};
+
+const double Abscissae[]
+    = { -10, -8, -2.5, -1, -0.5, -0.0, 0, 0.0001812279, 0.5, 1, 2.5, 3, 9.995362, 1e300 };
+
+// Eval of the text with the number in place, the general evaluator, the fast form and the
+// compiled form as callers see it give the same value to the bit, or the same error.
+TEST(Compiled, EveryPathGivesWhatEvalGivesWithTheNumberInPlace)
 {
-    script::ScriptControl engine;
-    for (const char *formula : { "cos(x)", "x^2", "2*x+1", "sin(x)*cos(x)/(1+x^2)", "Sqr(x)" })
-        EXPECT_TRUE(engine.Compile(formula, "x").expression().numeric()) << formula;
-    for (const char *formula : { "TypeName(x)", "x > 0", "x & \"\"", "CInt(x)", "Empty + x" })
-        EXPECT_FALSE(engine.Compile(formula, "x").expression().numeric()) << formula;
+    script::ScriptControl control;
+    for (const PathCase &c : PathCases) {
+        Paths paths(c.formula);
+        EXPECT_EQ(paths.fast(), c.fast) << c.formula;
+        script::CompiledResult compiled = control.Compile(c.formula, "x");
+        ASSERT_TRUE(compiled.ok()) << c.formula;
+        for (const double x : Abscissae) {
+            const std::string text = Substituted(c.formula, x);
+            const std::string eval = Exactly(control.Eval(text));
+            EXPECT_EQ(Exactly(paths.general(x)), eval) << c.formula << " at " << text;
+            if (paths.fast()) {
+                EXPECT_EQ(Exactly(paths.fastForm(x)), eval) << c.formula << " at " << text;
+            }
+            EXPECT_EQ(Exactly(compiled.expression().evaluate(x)), eval)
+                << c.formula << " at " << text;
+        }
+    }
 }
 
 TEST(Compiled, TheVariableIsAStandaloneNameInEitherCase)
