@@ -31,8 +31,8 @@ std::string GeneralNumberText(double value, int digits, std::string_view separat
         --count;
     const std::string_view significant(mantissa, count);
 
+    // Most texts fit in the string's own small buffer: no reserve, which would allocate.
     std::string out;
-    out.reserve(24 + separator.size());
     if (negative)
         out += '-';
     if (exponent >= -4 && exponent < digits) {
