@@ -96,10 +96,11 @@ bool NumericProgram::build(const Program &program)
                                              : Step::Power;
             NumericStep step { ss };
             if (folds()) {
-                const NumericStep right = steps_.back();
+                // Read field by field: a copy of the whole step, just written, would wait for its
+                // stores.
+                const bool variable = steps_.back().step == Step::Variable;
+                step = { Step(int(ss) + (variable ? 2 : 1)), steps_.back().constant }; // SV or SC
                 steps_.pop_back();
-                const bool variable = right.step == Step::Variable;
-                step = { Step(int(ss) + (variable ? 2 : 1)), right.constant }; // SV or SC
                 // The left operand folds too where it is of the other kind, so that a step holds
                 // at most one constant.
                 if (!steps_.empty() && folds()
