@@ -77,7 +77,14 @@ private:
 // The deepest stack a numeric program may use.
 constexpr int MaxNumericDepth = 64;
 
-[[gnu::always_inline]] inline double NumericProgram::run(double x) const
+// A plot calls run thousands of times; the compilers would not always inline it on their own.
+#if defined(_MSC_VER) && !defined(__clang__)
+#define ZAVIREX_ALWAYS_INLINE __forceinline
+#else
+#define ZAVIREX_ALWAYS_INLINE [[gnu::always_inline]] inline
+#endif
+
+ZAVIREX_ALWAYS_INLINE double NumericProgram::run(double x) const
 {
     // The topmost entry lives in `top`, the ones below it on the stack: a step reads and writes a
     // register, not memory. A push first saves the old top (the first saves a dummy 0).
