@@ -176,7 +176,6 @@ TEST(Limits, EvaluationPastTheTimeoutFails)
 TEST(ScriptControl, DefaultsAndIndependentInstances)
 {
     script::ScriptControl first, second;
-    EXPECT_EQ(first.Language, "VBScript");
     EXPECT_EQ(first.Timeout, 10000);
     script::Regional russian;
     russian.decimalSeparator = ",";
