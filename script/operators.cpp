@@ -30,62 +30,27 @@ void rejectObjects(const Value &v)
         mismatch();
 }
 
-// The kinds of operand that the language's tables of + - * / tell apart (Null is settled before).
-enum class Kind : std::uint8_t {
-    Empty,
-    Boolean,
-    Byte,
-    Integer,
-    Long,
-    Single,
-    Double,
-    Currency,
-    Date,
-    String
-};
-
-Kind kindOf(const Value &v)
+// An operand's subtype, as the tables of + - * / tell operands apart (Null is settled before);
+// objects and arrays are no operands.
+Type operandType(const Value &v)
 {
-    switch (v.type()) {
-    case Type::Empty:
-        return Kind::Empty;
-    case Type::Boolean:
-        return Kind::Boolean;
-    case Type::Byte:
-        return Kind::Byte;
-    case Type::Integer:
-        return Kind::Integer;
-    case Type::Long:
-        return Kind::Long;
-    case Type::Single:
-        return Kind::Single;
-    case Type::Double:
-        return Kind::Double;
-    case Type::Currency:
-        return Kind::Currency;
-    case Type::Date:
-        return Kind::Date;
-    case Type::String:
-        return Kind::String;
-    default:
-        rejectObjects(v);
-        mismatch();
-    }
+    rejectObjects(v);
+    return v.type();
 }
 
 struct Operands {
-    Kind a, b;
-    bool either(Kind k) const { return a == k || b == k; }
+    Type a, b;
+    bool either(Type t) const { return a == t || b == t; }
 };
 
 // The whole subtypes: Long with a Long; Integer with an Integer or a Boolean, and for two Empty
 // operands; Byte for Bytes alone (Empty takes the other operand's subtype).
 Rank wholeRank(Operands k)
 {
-    if (k.either(Kind::Long))
+    if (k.either(Type::Long))
         return LongRank;
-    if (k.either(Kind::Integer) || k.either(Kind::Boolean)
-        || (k.a == Kind::Empty && k.b == Kind::Empty))
+    if (k.either(Type::Integer) || k.either(Type::Boolean)
+        || (k.a == Type::Empty && k.b == Type::Empty))
         return IntegerRank;
     return ByteRank;
 }
@@ -94,14 +59,14 @@ Rank wholeRank(Operands k)
 // string read as a Double, Single (a Double with a Long), and the whole subtypes.
 Rank additiveRank(Op op, Operands k)
 {
-    if (k.either(Kind::Date))
-        return op == Op::Subtract && k.a == Kind::Date && k.b == Kind::Date ? DoubleRank : DateRank;
-    if (k.either(Kind::Currency))
+    if (k.either(Type::Date))
+        return op == Op::Subtract && k.a == Type::Date && k.b == Type::Date ? DoubleRank : DateRank;
+    if (k.either(Type::Currency))
         return CurrencyRank;
-    if (k.either(Kind::Double) || k.either(Kind::String))
+    if (k.either(Type::Double) || k.either(Type::String))
         return DoubleRank;
-    if (k.either(Kind::Single))
-        return k.either(Kind::Long) ? DoubleRank : SingleRank;
+    if (k.either(Type::Single))
+        return k.either(Type::Long) ? DoubleRank : SingleRank;
     return wholeRank(k);
 }
 
@@ -109,11 +74,11 @@ Rank additiveRank(Op op, Operands k)
 // Currency), Currency, and the whole subtypes. Its order differs from that of + and -.
 Rank multiplicativeRank(Operands k)
 {
-    if (k.either(Kind::Double) || k.either(Kind::String) || k.either(Kind::Date))
+    if (k.either(Type::Double) || k.either(Type::String) || k.either(Type::Date))
         return DoubleRank;
-    if (k.either(Kind::Single))
-        return k.either(Kind::Long) || k.either(Kind::Currency) ? DoubleRank : SingleRank;
-    if (k.either(Kind::Currency))
+    if (k.either(Type::Single))
+        return k.either(Type::Long) || k.either(Type::Currency) ? DoubleRank : SingleRank;
+    if (k.either(Type::Currency))
         return CurrencyRank;
     return wholeRank(k);
 }
@@ -122,11 +87,11 @@ Rank multiplicativeRank(Operands k)
 // pair a Double.
 Rank quotientRank(Operands k)
 {
-    const auto narrow = [](Kind x) {
-        return x == Kind::Single || x == Kind::Byte || x == Kind::Integer || x == Kind::Boolean
-            || x == Kind::Empty;
+    const auto narrow = [](Type x) {
+        return x == Type::Single || x == Type::Byte || x == Type::Integer || x == Type::Boolean
+            || x == Type::Empty;
     };
-    return k.either(Kind::Single) && narrow(k.a) && narrow(k.b) ? SingleRank : DoubleRank;
+    return k.either(Type::Single) && narrow(k.a) && narrow(k.b) ? SingleRank : DoubleRank;
 }
 
 std::int64_t wholeOperand(const Value &v)
@@ -174,7 +139,7 @@ Value dateResult(double d)
 
 Value arithmetic(Op op, const Value &a, const Value &b, const Regional &regional)
 {
-    const Operands k { kindOf(a), kindOf(b) };
+    const Operands k { operandType(a), operandType(b) };
     const Rank rank = op == Op::Multiply ? multiplicativeRank(k) : additiveRank(op, k);
     switch (rank) {
     case ByteRank:
@@ -208,7 +173,7 @@ Value arithmetic(Op op, const Value &a, const Value &b, const Regional &regional
 
 Value divide(const Value &a, const Value &b, const Regional &regional)
 {
-    const Rank rank = quotientRank({ kindOf(a), kindOf(b) });
+    const Rank rank = quotientRank({ operandType(a), operandType(b) });
     const double r = checked::Divide(ToDouble(a, regional), ToDouble(b, regional));
     return rank == SingleRank ? singleResult(r) : Value::fromDouble(r);
 }
