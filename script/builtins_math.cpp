@@ -1,6 +1,7 @@
 #include "script/builtinfunctions.h"
 #include "script/builtins.h"
 #include "script/checked.h"
+#include "script/currency.h"
 #include "script/error.h"
 
 #include <bit>
@@ -20,23 +21,30 @@ Value finite(double d)
     return Value::fromDouble(checked::Finite(d));
 }
 
+void requireNotNull(const Value &v)
+{
+    if (v.isNull())
+        throw ScriptException(err::InvalidUseOfNull);
+}
+
 double number(CallContext &ctx, const Value &v)
 {
     return ToDouble(v, ctx.regional());
 }
 
-// A function of one real argument with a Double result; Null gives Null. `f` checks its domain
-// and its result.
+// A function of one real argument with a Double result. Its argument is a Double, which Null is
+// not (94). `f` checks its domain and its result.
 Value real(CallContext &ctx, const Value &v, RealFn f)
 {
-    if (v.isNull())
-        return Value::null();
+    requireNotNull(v);
     return Value::fromDouble(f(number(ctx, v)));
 }
 
+using CurrencyFn = std::int64_t (*)(std::int64_t);
+
 // Int and Fix keep the subtype of their argument (a Boolean or Empty becomes an Integer, a
-// string a Double).
-Value whole(CallContext &ctx, const Value &v, RealFn f)
+// string a Double); a Currency stays exact.
+Value whole(CallContext &ctx, const Value &v, RealFn f, CurrencyFn c)
 {
     switch (v.type()) {
     case Type::Null:
@@ -52,8 +60,7 @@ Value whole(CallContext &ctx, const Value &v, RealFn f)
     case Type::Single:
         return Value::fromSingle(float(f(v.asSingle())));
     case Type::Currency:
-        return Value::fromCurrency(
-            std::int64_t(f(double(v.asCurrency()) / Value::CurrencyScale)) * Value::CurrencyScale);
+        return Value::fromCurrency(c(v.asCurrency()));
     case Type::Date:
         return Value::fromDate(f(v.asDouble()));
     default:
@@ -71,12 +78,6 @@ double roundHalfEven(double value, int digits)
     if (!std::isfinite(scaled))
         return value;
     return std::nearbyint(scaled) / scale;
-}
-
-void requireNotNull(const Value &v)
-{
-    if (v.isNull())
-        throw ScriptException(err::InvalidUseOfNull);
 }
 
 } // namespace
@@ -149,12 +150,12 @@ Value Sqr(CallContext &ctx, Args a)
 
 Value Fix(CallContext &ctx, Args a)
 {
-    return whole(ctx, a[0], checked::Fix);
+    return whole(ctx, a[0], checked::Fix, currency::Truncate);
 }
 
 Value Int(CallContext &ctx, Args a)
 {
-    return whole(ctx, a[0], checked::Int);
+    return whole(ctx, a[0], checked::Int, currency::Floor);
 }
 
 Value Sgn(CallContext &ctx, Args a)
@@ -179,21 +180,15 @@ Value Round(CallContext &ctx, Args a)
         return Value::null();
     case Type::Empty:
         return Value::fromInteger(0);
-    case Type::Boolean:
-        return Value::fromInteger(v.asBoolean() ? -1 : 0);
+    case Type::Boolean: // a Boolean is already whole, and Round gives it back as it is
     case Type::Byte:
     case Type::Integer:
     case Type::Long:
         return v;
     case Type::Single:
         return Value::fromSingle(float(roundHalfEven(v.asSingle(), digits)));
-    case Type::Currency: {
-        if (digits >= 4)
-            return v;
-        const Value asDouble = Value::fromDouble(double(v.asCurrency()) / Value::CurrencyScale);
-        return Value::fromCurrency(std::int64_t(
-            std::nearbyint(roundHalfEven(asDouble.asDouble(), digits) * Value::CurrencyScale)));
-    }
+    case Type::Currency:
+        return digits >= 4 ? v : Value::fromCurrency(currency::Round(v.asCurrency(), digits));
     case Type::Date:
         return Value::fromDate(roundHalfEven(v.asDouble(), digits));
     default:
@@ -269,6 +264,9 @@ Value CLng(CallContext &ctx, Args a)
 
 Value CByte(CallContext &ctx, Args a)
 {
+    // True is all bits set, which as a Byte is 255.
+    if (a[0].type() == Type::Boolean)
+        return Value::fromByte(a[0].asBoolean() ? 255 : 0);
     const std::int32_t n = ToLong(a[0], ctx.regional());
     if (n < 0 || n > 255)
         throw ScriptException(err::Overflow);
@@ -282,10 +280,7 @@ Value CDbl(CallContext &ctx, Args a)
 
 Value CSng(CallContext &ctx, Args a)
 {
-    const double d = number(ctx, a[0]);
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
-        throw ScriptException(err::Overflow);
-    return Value::fromSingle(float(d));
+    return Value::fromSingle(checked::Single(number(ctx, a[0])));
 }
 
 Value CStr(CallContext &ctx, Args a)
@@ -301,12 +296,7 @@ Value CBool(CallContext &ctx, Args a)
 
 Value CCur(CallContext &ctx, Args a)
 {
-    if (a[0].type() == Type::Currency)
-        return a[0];
-    const double units = std::nearbyint(number(ctx, a[0]) * double(Value::CurrencyScale));
-    if (!(units >= -9223372036854775807.0 && units <= 9223372036854775807.0))
-        throw ScriptException(err::Overflow);
-    return Value::fromCurrency(std::int64_t(units));
+    return Value::fromCurrency(currency::FromValue(a[0], ctx.regional()));
 }
 
 } // namespace script::builtins

@@ -45,6 +45,15 @@ inline double Divide(double p, double q)
     return Finite(p / q);
 }
 
+// d rounded to the nearest Single; past the Single range an overflow (6).
+inline float Single(double d)
+{
+    const float f = float(d);
+    if (std::isinf(f) && !std::isinf(d)) [[unlikely]]
+        Fail(err::Overflow);
+    return f;
+}
+
 // p^2, the exact product: the power that plots need most.
 inline double Square(double p)
 {

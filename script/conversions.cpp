@@ -1,4 +1,5 @@
 #include "script/calendar.h"
+#include "script/currency.h"
 #include "script/error.h"
 #include "script/numberformat.h"
 #include "script/regional.h"
@@ -34,9 +35,15 @@ std::int64_t roundedWhole(double d, double low, double high)
     return std::int64_t(r);
 }
 
-} // namespace
+// What a string holds as a number: the value of "&H…"/"&O…", or the decimal number in the C form
+// that from_chars reads, so that Currency can take its digits as they are written.
+struct NumberText {
+    bool radix = false;
+    double radixValue = 0;
+    std::string plain;
+};
 
-bool NumberFromString(std::u16string_view s, const Regional &regional, double &number)
+bool readNumberText(std::u16string_view s, const Regional &regional, NumberText &out)
 {
     std::size_t i = 0;
     std::size_t end = s.size();
@@ -68,16 +75,17 @@ bool NumberFromString(std::u16string_view s, const Regional &regional, double &n
             if (value > 0xFFFFFFFFu)
                 return false;
         }
+        out.radix = true;
         if (value <= 0xFFFF)
-            number = value >= 0x8000 ? double(value) - 65536.0 : double(value);
+            out.radixValue = value >= 0x8000 ? double(value) - 65536.0 : double(value);
         else
-            number = value >= 0x80000000u ? double(value) - 4294967296.0 : double(value);
+            out.radixValue = value >= 0x80000000u ? double(value) - 4294967296.0 : double(value);
         return true;
     }
 
     const std::u16string decimal = Utf16FromUtf8(regional.decimalSeparator);
     const std::u16string group = Utf16FromUtf8(regional.groupSeparator);
-    std::string plain; // the number in the C form, for from_chars
+    std::string &plain = out.plain;
     if (s[i] == u'+' || s[i] == u'-')
         plain += char(s[i++]);
     bool digits = false;
@@ -115,8 +123,21 @@ bool NumberFromString(std::u16string_view s, const Regional &regional, double &n
         plain += exponent;
         i = j;
     }
-    if (i != s.size())
+    return i == s.size();
+}
+
+} // namespace
+
+bool NumberFromString(std::u16string_view s, const Regional &regional, double &number)
+{
+    NumberText text;
+    if (!readNumberText(s, regional, text))
         return false;
+    if (text.radix) {
+        number = text.radixValue;
+        return true;
+    }
+    const std::string &plain = text.plain;
     const char *first = plain.data() + (plain[0] == '+' ? 1 : 0);
     double value = 0;
     const auto result = std::from_chars(first, plain.data() + plain.size(), value);
@@ -151,7 +172,7 @@ double ToDouble(const Value &v, const Regional &regional)
     case Type::Date:
         return v.asDouble();
     case Type::Currency:
-        return double(v.asCurrency()) / double(Value::CurrencyScale);
+        return currency::ToDouble(v.asCurrency());
     case Type::String: {
         double d = 0;
         if (!NumberFromString(v.asString(), regional, d))
@@ -159,6 +180,44 @@ double ToDouble(const Value &v, const Regional &regional)
         if (!std::isfinite(d))
             throw ScriptException(err::Overflow);
         return d;
+    }
+    case Type::Object:
+    case Type::Array:
+        break;
+    }
+    throw ScriptException(err::TypeMismatch);
+}
+
+std::int64_t currency::FromValue(const Value &v, const Regional &regional)
+{
+    switch (v.type()) {
+    case Type::Empty:
+        return 0;
+    case Type::Null:
+        throw ScriptException(err::InvalidUseOfNull);
+    case Type::Boolean:
+        return v.asBoolean() ? -Value::CurrencyScale : 0;
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long:
+        return v.asInteger() * Value::CurrencyScale;
+    case Type::Single:
+        return FromSingle(v.asSingle());
+    case Type::Double:
+    case Type::Date:
+        return FromDouble(v.asDouble());
+    case Type::Currency:
+        return v.asCurrency();
+    case Type::String: {
+        NumberText text;
+        if (!readNumberText(v.asString(), regional, text))
+            throw ScriptException(err::TypeMismatch);
+        if (text.radix)
+            return std::int64_t(text.radixValue) * Value::CurrencyScale;
+        const std::optional<std::int64_t> amount = FromPlainText(text.plain);
+        if (!amount)
+            throw ScriptException(err::Overflow);
+        return *amount;
     }
     case Type::Object:
     case Type::Array:

@@ -3,8 +3,10 @@
 #include "script/bytetext.h"
 #include "script/calendar.h"
 #include "script/checked.h"
+#include "script/currency.h"
 #include "script/error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +14,7 @@ namespace script::detail {
 
 namespace {
 
-// Arithmetic ranks, in the order in which a mixed operation takes the higher one.
+// The subtypes of arithmetic results, in the order in which a whole result grows.
 enum Rank { ByteRank, IntegerRank, LongRank, SingleRank, DoubleRank, CurrencyRank, DateRank };
 
 [[noreturn]] void mismatch()
@@ -28,57 +30,85 @@ void rejectObjects(const Value &v)
         mismatch();
 }
 
-// An operand of arithmetic, converted: its rank and its value as a whole number or a double.
-struct Number {
-    Rank rank;
-    std::int64_t whole; // Byte, Integer, Long; Currency in ten-thousandths
-    double real; // Single, Double, Date
+// An operand's subtype, as the tables of + - * / tell operands apart (Null is settled before);
+// objects and arrays are no operands.
+Type operandType(const Value &v)
+{
+    rejectObjects(v);
+    return v.type();
+}
+
+struct Operands {
+    Type a, b;
+    bool either(Type t) const { return a == t || b == t; }
 };
 
-Number numberOf(const Value &v, const Regional &regional)
+// The whole subtypes: Long with a Long; Integer with an Integer or a Boolean, and for two Empty
+// operands; Byte for Bytes alone (Empty takes the other operand's subtype).
+Rank wholeRank(Operands k)
+{
+    if (k.either(Type::Long))
+        return LongRank;
+    if (k.either(Type::Integer) || k.either(Type::Boolean)
+        || (k.a == Type::Empty && k.b == Type::Empty))
+        return IntegerRank;
+    return ByteRank;
+}
+
+// + and -: a Date gives a Date (the difference of two Dates a Double), then Currency, Double, a
+// string read as a Double, Single (a Double with a Long), and the whole subtypes.
+Rank additiveRank(Op op, Operands k)
+{
+    if (k.either(Type::Date))
+        return op == Op::Subtract && k.a == Type::Date && k.b == Type::Date ? DoubleRank : DateRank;
+    if (k.either(Type::Currency))
+        return CurrencyRank;
+    if (k.either(Type::Double) || k.either(Type::String))
+        return DoubleRank;
+    if (k.either(Type::Single))
+        return k.either(Type::Long) ? DoubleRank : SingleRank;
+    return wholeRank(k);
+}
+
+// *: a Double, a string or a Date gives a Double, then Single (a Double with a Long or a
+// Currency), Currency, and the whole subtypes. Its order differs from that of + and -.
+Rank multiplicativeRank(Operands k)
+{
+    if (k.either(Type::Double) || k.either(Type::String) || k.either(Type::Date))
+        return DoubleRank;
+    if (k.either(Type::Single))
+        return k.either(Type::Long) || k.either(Type::Currency) ? DoubleRank : SingleRank;
+    if (k.either(Type::Currency))
+        return CurrencyRank;
+    return wholeRank(k);
+}
+
+// /: a Single with a Single, a Byte, an Integer, a Boolean or Empty gives a Single, every other
+// pair a Double.
+Rank quotientRank(Operands k)
+{
+    const auto narrow = [](Type x) {
+        return x == Type::Single || x == Type::Byte || x == Type::Integer || x == Type::Boolean
+            || x == Type::Empty;
+    };
+    return k.either(Type::Single) && narrow(k.a) && narrow(k.b) ? SingleRank : DoubleRank;
+}
+
+std::int64_t wholeOperand(const Value &v)
 {
     switch (v.type()) {
-    case Type::Empty:
-        return { IntegerRank, 0, 0 };
     case Type::Boolean:
-        return { IntegerRank, v.asBoolean() ? -1 : 0, 0 };
+        return v.asBoolean() ? -1 : 0;
     case Type::Byte:
-        return { ByteRank, v.asInteger(), 0 };
     case Type::Integer:
-        return { IntegerRank, v.asInteger(), 0 };
     case Type::Long:
-        return { LongRank, v.asInteger(), 0 };
-    case Type::Single:
-        return { SingleRank, 0, v.asSingle() };
-    case Type::Double:
-        return { DoubleRank, 0, v.asDouble() };
-    case Type::Currency:
-        return { CurrencyRank, v.asCurrency(), 0 };
-    case Type::Date:
-        return { DateRank, 0, v.asDouble() };
-    case Type::String:
-        return { DoubleRank, 0, ToDouble(v, regional) };
+        return v.asInteger();
     default:
-        rejectObjects(v);
-        mismatch();
+        return 0; // Empty
     }
 }
 
-double realOf(const Number &n)
-{
-    switch (n.rank) {
-    case ByteRank:
-    case IntegerRank:
-    case LongRank:
-        return double(n.whole);
-    case CurrencyRank:
-        return double(n.whole) / double(Value::CurrencyScale);
-    default:
-        return n.real;
-    }
-}
-
-// A whole-number result in the smallest subtype from `rank` up that holds it.
+// A whole-number result in the smallest subtype from `rank` up that holds it; past Long a Double.
 Value wholeResult(std::int64_t r, Rank rank)
 {
     if (rank == ByteRank && r >= 0 && r <= 255)
@@ -91,77 +121,51 @@ Value wholeResult(std::int64_t r, Rank rank)
     return Value::fromDouble(double(r));
 }
 
-// The result of an operation on two Singles, computed as a checked Double: a Single where it
-// fits, else the Double.
+// A result of the Single subtype, computed as a checked Double (which rounds to the same Single as
+// the operation on Singles would): past the Single range it is the Double.
 Value singleResult(double d)
 {
-    if (std::fabs(d) > std::numeric_limits<float>::max())
+    const float f = float(d);
+    if (std::isinf(f))
         return Value::fromDouble(d);
-    return Value::fromSingle(float(d));
+    return Value::fromSingle(f);
 }
 
-Value currencyResult(long double units)
-{
-    const long double rounded = std::nearbyint(units);
-    if (!(rounded >= -9223372036854775807.0L && rounded <= 9223372036854775807.0L))
-        throw ScriptException(err::Overflow);
-    return Value::fromCurrency(std::int64_t(rounded));
-}
-
+// A result of the Date subtype: past the Date range it is the Double.
 Value dateResult(double d)
 {
-    if (!std::isfinite(d) || !IsValidDateSerial(d))
-        throw ScriptException(err::Overflow);
-    return Value::fromDate(d);
-}
-
-Rank combined(Rank a, Rank b)
-{
-    if ((a == SingleRank && b == LongRank) || (a == LongRank && b == SingleRank))
-        return DoubleRank;
-    return a > b ? a : b;
+    return IsValidDateSerial(d) ? Value::fromDate(d) : Value::fromDouble(d);
 }
 
 Value arithmetic(Op op, const Value &a, const Value &b, const Regional &regional)
 {
-    const Number x = numberOf(a, regional);
-    const Number y = numberOf(b, regional);
-    // Empty takes the other operand's subtype.
-    Rank rank = combined(a.isEmpty() ? y.rank : x.rank, b.isEmpty() ? x.rank : y.rank);
-    if (rank == DateRank
-        && (op == Op::Multiply || (op == Op::Subtract && x.rank == DateRank && y.rank == DateRank)))
-        rank = DoubleRank;
+    const Operands k { operandType(a), operandType(b) };
+    const Rank rank = op == Op::Multiply ? multiplicativeRank(k) : additiveRank(op, k);
     switch (rank) {
     case ByteRank:
     case IntegerRank:
     case LongRank: {
-        const std::int64_t r = op == Op::Add ? x.whole + y.whole
-            : op == Op::Subtract             ? x.whole - y.whole
-                                             : x.whole * y.whole;
+        const std::int64_t x = wholeOperand(a), y = wholeOperand(b);
+        const std::int64_t r = op == Op::Add ? x + y : op == Op::Subtract ? x - y : x * y;
         return wholeResult(r, rank);
     }
     case SingleRank:
-    case DoubleRank: {
-        const double p = realOf(x), q = realOf(y);
+    case DoubleRank:
+    case DateRank: {
+        const double p = ToDouble(a, regional), q = ToDouble(b, regional);
         const double r = op == Op::Add ? checked::Add(p, q)
             : op == Op::Subtract       ? checked::Subtract(p, q)
                                        : checked::Multiply(p, q);
-        return rank == SingleRank ? singleResult(r) : Value::fromDouble(r);
+        return rank == SingleRank ? singleResult(r)
+            : rank == DateRank    ? dateResult(r)
+                                  : Value::fromDouble(r);
     }
     case CurrencyRank: {
-        const auto units = [](const Number &n) -> long double {
-            return n.rank == CurrencyRank ? (long double)n.whole
-                                          : (long double)realOf(n) * Value::CurrencyScale;
-        };
-        const long double p = units(x), q = units(y);
-        const long double r = op == Op::Add ? p + q
-            : op == Op::Subtract            ? p - q
-                                            : p * q / Value::CurrencyScale;
-        return currencyResult(r);
-    }
-    case DateRank: {
-        const double p = realOf(x), q = realOf(y);
-        return dateResult(op == Op::Add ? p + q : p - q);
+        const std::int64_t x = currency::FromValue(a, regional);
+        const std::int64_t y = currency::FromValue(b, regional);
+        return Value::fromCurrency(op == Op::Add ? currency::Add(x, y)
+                : op == Op::Subtract             ? currency::Subtract(x, y)
+                                                 : currency::Multiply(x, y));
     }
     }
     mismatch();
@@ -169,10 +173,9 @@ Value arithmetic(Op op, const Value &a, const Value &b, const Regional &regional
 
 Value divide(const Value &a, const Value &b, const Regional &regional)
 {
-    const Number x = numberOf(a, regional);
-    const Number y = numberOf(b, regional);
-    const double r = checked::Divide(realOf(x), realOf(y));
-    return x.rank == SingleRank && y.rank == SingleRank ? singleResult(r) : Value::fromDouble(r);
+    const Rank rank = quotientRank({ operandType(a), operandType(b) });
+    const double r = checked::Divide(ToDouble(a, regional), ToDouble(b, regional));
+    return rank == SingleRank ? singleResult(r) : Value::fromDouble(r);
 }
 
 Value power(const Value &a, const Value &b, const Regional &regional)
@@ -268,6 +271,20 @@ int compareStrings(const std::u16string &p, const std::u16string &q)
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
+// Two string values: by their units, or by their bytes where either ends in an odd byte, so that
+// a byte after the whole units counts as much as any other («ChrB(65) = ChrB(66)» is False).
+int compareStringValues(const Value &p, const Value &q)
+{
+    if (!p.hasOddByte() && !q.hasOddByte())
+        return compareStrings(p.asString(), q.asString());
+    const text::Bytes x(p), y(q);
+    const std::size_t common = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (x[i] != y[i])
+            return x[i] < y[i] ? -1 : 1;
+    return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+}
+
 // -1, 0 or 1 as a is below, equal to or above b.
 int compare(const Value &a, const Value &b, std::uint8_t origin, const Regional &regional)
 {
@@ -275,11 +292,14 @@ int compare(const Value &a, const Value &b, std::uint8_t origin, const Regional 
     rejectObjects(b);
     const bool aString = a.type() == Type::String, bString = b.type() == Type::String;
     if (aString && bString)
-        return compareStrings(a.asString(), b.asString());
+        return compareStringValues(a, b);
     if (aString || bString) {
         const Value &other = aString ? b : a;
-        if (other.isEmpty())
-            return aString ? compareStrings(a.asString(), u"") : compareStrings(u"", b.asString());
+        if (other.isEmpty()) {
+            // Empty is the empty string, below every other.
+            const int c = text::Bytes(aString ? a : b).empty() ? 0 : 1;
+            return aString ? c : -c;
+        }
         const bool stringLiteral = (origin & (aString ? LeftLiteral : RightLiteral)) != 0;
         const bool numberLiteral = (origin & (aString ? RightLiteral : LeftLiteral)) != 0;
         if (numberLiteral) // a number literal turns the string into a number
@@ -418,9 +438,9 @@ Value NegateValue(const Value &v, const Regional &regional)
     }
 }
 
-Value IdentityValue(const Value &v, const Regional &regional)
+Value IdentityValue(const Value &v, const Regional &)
 {
-    return add(Value(), v, regional);
+    return v;
 }
 
 Value NotValue(const Value &v, const Regional &regional)

@@ -6,12 +6,14 @@
 
 namespace script::detail {
 
-// The language's operators on values, with its subtype rules: whole-number results grow
-// Byte → Integer → Long → Double rather than overflow, Null propagates, Empty is 0 or "".
+// The language's operators on values, with its subtype rules: the result subtype follows the
+// operator's table of operand subtypes, whole-number results grow Byte → Integer → Long → Double
+// rather than overflow, Single and Date results past their range become Doubles, Currency is
+// exact and overflows (6), Null propagates, Empty is 0 or "".
 // Errors are raised as ScriptExceptions.
 
 Value NegateValue(const Value &v, const Regional &regional);
-// Unary +: what Empty + v gives (a Boolean becomes an Integer).
+// Unary +: the identity, on every subtype (a Boolean stays a Boolean).
 Value IdentityValue(const Value &v, const Regional &regional);
 Value NotValue(const Value &v, const Regional &regional);
 

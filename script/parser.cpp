@@ -404,9 +404,15 @@ private:
             if (n > 0xFFFFFFFFu)
                 fail(err::InvalidNumber);
         }
-        if (!forceLong && n <= 0xFFFF)
-            return Value::fromInteger(std::int16_t(std::uint16_t(n)));
-        return Value::fromLong(std::int32_t(std::uint32_t(n)));
+        // Up to 16 bits without a closing "&" are an Integer's bits, anything longer a Long's;
+        // the literal then takes the smaller of the two subtypes that holds its value, as a
+        // decimal literal does («&HFFFFFFFF» and «&HFFFF» are both the Integer -1).
+        const std::int32_t value = !forceLong && n <= 0xFFFF
+            ? std::int32_t(std::int16_t(std::uint16_t(n)))
+            : std::int32_t(std::uint32_t(n));
+        if (value >= -32768 && value <= 32767)
+            return Value::fromInteger(std::int16_t(value));
+        return Value::fromLong(value);
     }
 
     Value stringLiteral(std::string_view s) const

@@ -54,4 +54,24 @@ TEST(Comparisons, StringAgainstNumberDependsOnWhereEachCameFrom)
     ExpectOutcomes(cases);
 }
 
+// A string that ends in an odd byte (ChrB, MidB) compares by its bytes, that byte included.
+TEST(Comparisons, StringsEndingInAnOddByteCompareByTheirBytes)
+{
+    static constexpr EvalCase cases[] = {
+        { "ChrB(65) = ChrB(66)", "Boolean False" },
+        { "ChrB(65) = ChrB(65)", "Boolean True" },
+        { "ChrB(65) < ChrB(66)", "Boolean True" },
+        { "ChrB(66) >= ChrB(65)", "Boolean True" },
+        { "ChrB(65) = \"\"", "Boolean False" },
+        { "ChrB(65) > Empty", "Boolean True" },
+        { "Empty < ChrB(0)", "Boolean True" },
+        { "\"A\" = ChrB(65)", "Boolean False" },
+        { "\"A\" > ChrB(65)", "Boolean True" },
+        { "\"A\" = ChrB(65) & ChrB(0)", "Boolean True" },
+        { "MidB(\"abc\", 2) = MidB(\"abd\", 2)", "Boolean False" },
+        { "MidB(\"abc\", 2) = MidB(\"abc\", 2)", "Boolean True" },
+    };
+    ExpectOutcomes(cases);
+}
+
 } // namespace

@@ -42,7 +42,7 @@ TEST(MathFunctions, Values)
         { "Round(2.5, -1)", "Error 5" },
         { "Round(Null)", "Null Null" },
         { "Cos(\"0\")", "Double 1" },
-        { "Cos(Null)", "Null Null" },
+        { "Cos(Null)", "Error 94" },
     };
     ExpectOutcomes(cases);
 }

@@ -40,20 +40,40 @@ TEST(Literals, DecimalsAndExponentsAreDoubles)
     ExpectOutcomes(cases);
 }
 
+// Up to 16 bits without a closing "&" are an Integer's bits, longer ones a Long's; the literal
+// then takes the smaller of Integer and Long that holds its value, as a decimal literal does.
 TEST(Literals, HexadecimalAndOctal)
 {
     static constexpr EvalCase cases[] = {
         { "&H10", "Integer 16" },
         { "&hff", "Integer 255" },
-        { "&HFFFF", "Integer -1" },
+        { "&H7FFF", "Integer 32767" },
         { "&H8000", "Integer -32768" },
-        { "&HFFFF&", "Long 65535" },
+        { "&HFFFE", "Integer -2" },
+        { "&HFFFF", "Integer -1" },
         { "&H10000", "Long 65536" },
-        { "&HFFFFFFFF", "Long -1" },
         { "&H7FFFFFFF", "Long 2147483647" },
+        { "&H80000000", "Long -2147483648" },
+        { "&HFFFF7FFF", "Long -32769" },
+        { "&HFFFF8000", "Integer -32768" },
+        { "&HFFFFFFFE", "Integer -2" },
+        { "&HFFFFFFFF", "Integer -1" },
+        { "&H10&", "Integer 16" },
+        { "&HFFF&", "Integer 4095" },
+        { "&HFFFF&", "Long 65535" },
+        { "&HFFFE&", "Long 65534" },
+        { "&H10000&", "Long 65536" },
+        { "&HFFFFFFFF&", "Integer -1" },
         { "&O17", "Integer 15" },
+        { "&O77777", "Integer 32767" },
+        { "&O100000", "Integer -32768" },
         { "&o177777", "Integer -1" },
-        { "&O10&", "Long 8" },
+        { "&O200000", "Long 65536" },
+        { "&O37777777777", "Integer -1" },
+        { "&O10&", "Integer 8" },
+        { "&O177777&", "Long 65535" },
+        { "-&H8000", "Long 32768" },
+        { "-&HFFFFFFFF", "Integer 1" },
         { "&H100000000", "Error 1031" },
     };
     ExpectOutcomes(cases);

@@ -83,7 +83,7 @@ TEST(Operators, WholeNumberResultsGrowInsteadOfOverflowing)
         { "CCur(1.5)+1", "Currency 2.5" },
         { "CCur(1.5)*CCur(2.25)", "Currency 3.375" },
         { "True+True", "Integer -2" },
-        { "+True", "Integer -1" },
+        { "+True", "Boolean True" },
         { "-True", "Integer 1" },
         { "1.5E308*10", "Error 6" },
         { "CCur(922337203685477)*10", "Error 6" },
