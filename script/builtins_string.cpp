@@ -278,8 +278,10 @@ Value StrComp(CallContext &ctx, Args a)
         return Value::null();
     const std::u16string x = folded(Text(ctx, a[0]), textCompare);
     const std::u16string y = folded(Text(ctx, a[1]), textCompare);
-    const int order = x.compare(y);
-    return Value::fromInteger(std::int16_t(order < 0 ? -1 : order > 0 ? 1 : 0));
+    // A string's odd last byte counts as the comparison operators count it.
+    const auto oddByte = [](const Value &v) { return v.hasOddByte() ? int(v.oddByte()) : -1; };
+    return Value::fromInteger(std::int16_t(
+        text::CompareBinary(text::Bytes(x, oddByte(a[0])), text::Bytes(y, oddByte(a[1])))));
 }
 
 Value Replace(CallContext &ctx, Args a)

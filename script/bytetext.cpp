@@ -56,6 +56,19 @@ Bytes::Bytes(const Value &string)
 {
 }
 
+int CompareBinary(const Bytes &x, const Bytes &y)
+{
+    if (x.oddByte() < 0 && y.oddByte() < 0) {
+        const int c = x.units().compare(y.units());
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
+    }
+    const std::size_t common = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (x[i] != y[i])
+            return x[i] < y[i] ? -1 : 1;
+    return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+}
+
 Value Bytes::slice(std::size_t from, std::size_t count) const
 {
     UnitBuilder out;

@@ -45,6 +45,11 @@ private:
     int odd_ = -1;
 };
 
+// -1, 0 or 1 as the strings order in a binary compare: by their units, or by their bytes where
+// either ends in an odd byte, so that a byte after the whole units counts as much as any other
+// («ChrB(65) = ChrB(66)» is False).
+int CompareBinary(const Bytes &x, const Bytes &y);
+
 // The language's `&` (and `+` of two strings) where either operand ends in an odd byte: the bytes
 // of both, Null counting as "". Raises 7 past the string limit.
 Value ConcatenateBytes(const Value &a, const Value &b, const Regional &regional);

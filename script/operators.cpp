@@ -271,20 +271,6 @@ int compareStrings(const std::u16string &p, const std::u16string &q)
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-// Two string values: by their units, or by their bytes where either ends in an odd byte, so that
-// a byte after the whole units counts as much as any other («ChrB(65) = ChrB(66)» is False).
-int compareStringValues(const Value &p, const Value &q)
-{
-    if (!p.hasOddByte() && !q.hasOddByte())
-        return compareStrings(p.asString(), q.asString());
-    const text::Bytes x(p), y(q);
-    const std::size_t common = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < common; ++i)
-        if (x[i] != y[i])
-            return x[i] < y[i] ? -1 : 1;
-    return x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
-}
-
 // -1, 0 or 1 as a is below, equal to or above b.
 int compare(const Value &a, const Value &b, std::uint8_t origin, const Regional &regional)
 {
@@ -292,7 +278,7 @@ int compare(const Value &a, const Value &b, std::uint8_t origin, const Regional 
     rejectObjects(b);
     const bool aString = a.type() == Type::String, bString = b.type() == Type::String;
     if (aString && bString)
-        return compareStringValues(a, b);
+        return text::CompareBinary(text::Bytes(a), text::Bytes(b));
     if (aString || bString) {
         const Value &other = aString ? b : a;
         if (other.isEmpty()) {

@@ -59,6 +59,9 @@ TEST(Comparisons, StringsEndingInAnOddByteCompareByTheirBytes)
 {
     static constexpr EvalCase cases[] = {
         { "ChrB(65) = ChrB(66)", "Boolean False" },
+        { "StrComp(ChrB(65), ChrB(66))", "Integer -1" },
+        { "StrComp(ChrB(65), \"\")", "Integer 1" },
+        { "StrComp(ChrB(65) & ChrB(0), \"A\")", "Integer 0" },
         { "ChrB(65) = ChrB(65)", "Boolean True" },
         { "ChrB(65) < ChrB(66)", "Boolean True" },
         { "ChrB(66) >= ChrB(65)", "Boolean True" },
