@@ -1,5 +1,5 @@
 // One whole click of the plotter (axes, 4000 samples, points set into the canvas image, no window
-// shown) for three formulas, and the 4000 samples of the compiled formula against 4000 calls of
+// shown) for four formulas, and the 4000 samples of the compiled formula against 4000 calls of
 // Eval on the texts that a letter-by-letter substitution of x builds afresh for every sample.
 
 #include "plotter/abscissae.h"
@@ -14,13 +14,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
 
 namespace {
 
-const char *const Formulas[] = { "cos(x)", "x^2", "sin(x)*cos(x)/(1+x^2)" };
+// The last lies outside the fast form of numbers only: its samples run in the general evaluator.
+const char *const Formulas[] = { "cos(x)", "x^2", "sin(x)*cos(x)/(1+x^2)", "x Mod 3" };
 
 void BM_WholeClick(benchmark::State &state)
 {
@@ -69,8 +71,10 @@ void BM_CompiledEvaluateOnly(benchmark::State &state)
     }
     script::CompiledExpression &expression = compiled.expression();
     for (auto _ : state) {
+        const script::Deadline deadline
+            = std::chrono::steady_clock::now() + std::chrono::milliseconds(engine.Timeout);
         for (const plotter::Abscissa &sample : plotter::Abscissae()) {
-            const script::EvalResult result = expression.evaluate(sample.value);
+            const script::EvalResult result = expression.evaluate(sample.value, deadline);
             benchmark::DoNotOptimize(&result);
         }
     }
@@ -99,22 +103,22 @@ void BM_EvalOfSubstitutedTexts(benchmark::State &state)
 constexpr int Repetitions = 5;
 
 BENCHMARK(BM_WholeClick)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, int(std::size(Formulas)) - 1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompiledSamples)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, int(std::size(Formulas)) - 1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompiledEvaluateOnly)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, int(std::size(Formulas)) - 1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EvalOfSubstitutedTexts)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, int(std::size(Formulas)) - 1)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);

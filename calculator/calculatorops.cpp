@@ -1,6 +1,7 @@
 #include "calculator/calculatorops.h"
 
 #include "shell/numtext/numtext.h"
+#include "shell/textboxlimit.h"
 
 #include <cmath>
 #include <cstddef>
@@ -110,7 +111,9 @@ Texts Calculate(const Texts &texts, Operation operation, std::string_view separa
 Texts AppendKey(const Texts &texts, Operand operand, char key)
 {
     Texts result = texts;
-    textOf(result, operand) += key;
+    std::string &text = textOf(result, operand);
+    if (TextBoxLength(text) < std::size_t(MaxTextBoxLength))
+        text += key;
     return result;
 }
 

@@ -39,7 +39,8 @@ enum class Operand { First, Second };
 // answer. The separator is the regional decimal separator, used for reading and for writing.
 Texts Calculate(const Texts &texts, Operation operation, std::string_view separator);
 
-// A keypad key: appends its character to the operand's text, whatever that text holds.
+// A keypad key: appends its character to the operand's text, whatever that text holds, unless
+// the text box is full: then the text stays, as typing stops there.
 Texts AppendKey(const Texts &texts, Operand operand, char key);
 
 // "+-": rewrites the operand as its negated value in normal form ("12abc" becomes "-12").

@@ -5,8 +5,10 @@
 #include "shell/engineerror.h"
 #include "shell/numtext/numtext.h"
 #include "shell/numtext/textfromvalue.h"
+#include "shell/textboxlimit.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace formula {
@@ -145,6 +147,11 @@ Answer EvaluateDisplay(std::string_view display, std::string_view text2, std::st
     if (!text) {
         return refused(EngineErrorMessage(
             { script::err::TypeMismatch, script::ErrorDescription(script::err::TypeMismatch), 0 }));
+    }
+    if (!FitsTextBox(*text)) {
+        return refused("Результат слишком длинный для показа: его длина "
+            + std::to_string(TextBoxLength(*text)) + ", а в дисплей помещается не больше "
+            + std::to_string(MaxTextBoxLength) + " символов");
     }
     return { std::move(text), {} };
 }

@@ -22,7 +22,8 @@ struct Answer {
 // or a literal); a box the display does not use is not read, one it uses must hold one number
 // (read with the regional separator or "."). The value is written in the language's own form,
 // "." as decimal point, so that it can be used in the next expression; a failure keeps the
-// display and words the engine's error with the position in the display.
+// display and words the engine's error with the position in the display, and a value whose text
+// is longer than a text box holds keeps the display and says how long it is.
 Answer EvaluateDisplay(std::string_view display, std::string_view text2, std::string_view text10,
     std::string_view regionalSeparator, script::ScriptControl &engine);
 

@@ -5,11 +5,14 @@
 #include "shell/accessibletext.h"
 #include "shell/messages.h"
 #include "shell/regional.h"
+#include "shell/textboxlimit.h"
 
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
 #include <QPushButton>
+
+#include <string>
 
 namespace {
 
@@ -132,10 +135,13 @@ FormulaWindow::FormulaWindow(QWidget *parent)
     connect(m_display, &QLineEdit::returnPressed, answerButton, &QPushButton::click);
 }
 
+// An edit that would make the display longer than it holds is not made, as a key is not typed
+// into a full box: a cut display would be another expression.
 void FormulaWindow::edit(const formula::EditOperation &operation)
 {
-    m_display->setText(
-        QString::fromStdString(formula::ApplyEdit(operation, m_display->text().toStdString())));
+    const std::string edited = formula::ApplyEdit(operation, m_display->text().toStdString());
+    if (FitsTextBox(edited))
+        m_display->setText(QString::fromStdString(edited));
 }
 
 // "ОТВЕТ": the display is written only once a value with a text form has come back, so a failed

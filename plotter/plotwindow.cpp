@@ -8,6 +8,7 @@
 #include "shell/regional.h"
 #include "shell/twips.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -40,6 +41,36 @@ constexpr design::Segment Frame[] = {
     { 0, 4440, 0, 0 },
 };
 
+// A plot's stretch of busy time: the wait cursor once it is asked for, and the input that
+// arrives meanwhile dropped; both end with the stretch, however it ends.
+class BusyStretch {
+public:
+    explicit BusyStretch(BusyInputFilter &input)
+        : m_input(input)
+    {
+        m_input.begin();
+    }
+    ~BusyStretch()
+    {
+        if (m_waitCursor)
+            QApplication::restoreOverrideCursor();
+        m_input.end();
+    }
+    BusyStretch(const BusyStretch &) = delete;
+    BusyStretch &operator=(const BusyStretch &) = delete;
+
+    void showWaitCursor()
+    {
+        if (!m_waitCursor)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_waitCursor = true;
+    }
+
+private:
+    BusyInputFilter &m_input;
+    bool m_waitCursor = false;
+};
+
 } // namespace
 
 PlotWindow::PlotWindow(QWidget *parent)
@@ -61,20 +92,34 @@ PlotWindow::PlotWindow(QWidget *parent)
     // The canvas holds the focus when the window opens: the user clicks into T to type.
     m_canvas->setFocus();
 
+    m_busyInput.watch(m_canvas);
+    m_busyInput.watch(m_formula);
     connect(m_canvas, &PlotCanvas::activated, this, &PlotWindow::plot);
     connect(m_formula, &QLineEdit::returnPressed, this, &PlotWindow::plot);
 }
 
 void PlotWindow::plot()
 {
-    DrawAxes(*m_canvas);
-    m_scriptControl.setRegional(RegionalFromLocale(QLocale()));
-    const plotter::Sampling sampling
-        = plotter::SampleFormula(m_scriptControl, m_formula->text().toStdString());
-    for (const plotter::PlotPoint &point : sampling.points)
-        m_canvas->setPoint(point.x, point.y);
-    if (sampling.points.empty() && sampling.firstFailure) {
-        ShowMessage(this, QMessageBox::Warning,
-            QString::fromStdString(plotter::FailureMessage(*sampling.firstFailure)));
+    plotter::Sampling sampling;
+    {
+        BusyStretch busy(m_busyInput);
+        plotter::SamplingBudget budget = plotter::ClickBudget(m_scriptControl.Timeout);
+        budget.whenLong = [&busy] { busy.showWaitCursor(); };
+        DrawAxes(*m_canvas);
+        m_scriptControl.setRegional(RegionalFromLocale(QLocale()));
+        sampling = plotter::SampleFormula(m_scriptControl, m_formula->text().toStdString(), budget);
+        for (const plotter::PlotPoint &point : sampling.points)
+            m_canvas->setPoint(point.x, point.y);
     }
+    QString message;
+    if (sampling.cutShort)
+        message
+            = QString::fromStdString(plotter::CutShortMessage(sampling, m_scriptControl.Timeout));
+    if (sampling.points.empty() && sampling.firstFailure) {
+        if (!message.isEmpty())
+            message += QLatin1Char('\n');
+        message += QString::fromStdString(plotter::FailureMessage(*sampling.firstFailure));
+    }
+    if (!message.isEmpty())
+        ShowMessage(this, QMessageBox::Warning, message);
 }

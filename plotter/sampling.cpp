@@ -4,6 +4,7 @@
 #include "script/scriptcontrol.h"
 #include "shell/engineerror.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plotter {
@@ -29,7 +30,64 @@ script::ScriptError conversionFailure(const script::Value &value)
     return { number, script::ErrorDescription(number), 0 };
 }
 
+// Looks at the clock before a sample only as often as the samples' pace needs: before every
+// one while they are slow, and at a stride that doubles up to MaxStride while the stretches
+// between looks stay quick, so that a walk of quick samples reads the clock some seventy times.
+class BudgetWatch {
+public:
+    explicit BudgetWatch(const SamplingBudget &budget)
+        : m_budget(budget)
+    {
+    }
+
+    // Whether the deadline has passed, so that no further sample is to be taken.
+    bool spent()
+    {
+        if (--m_untilLook > 0)
+            return false;
+        const script::Deadline now = m_budget.now();
+        m_stride
+            = m_looked && now - m_lastLook < QuickStretch ? std::min(m_stride * 2, MaxStride) : 1;
+        m_untilLook = m_stride;
+        m_lastLook = now;
+        m_looked = true;
+        if (!m_saidLong && now >= m_budget.longAt && m_budget.whenLong) {
+            m_saidLong = true;
+            m_budget.whenLong();
+        }
+        return now >= m_budget.deadline;
+    }
+
+private:
+    static constexpr int MaxStride = 64;
+    static constexpr std::chrono::milliseconds QuickStretch { 1 };
+
+    const SamplingBudget &m_budget;
+    int m_untilLook = 1;
+    int m_stride = 1;
+    bool m_looked = false;
+    bool m_saidLong = false;
+    script::Deadline m_lastLook;
+};
+
+// The deadline's own error: the budget is spent, the formula did nothing wrong.
+bool ranOutOfTime(const script::ScriptError &error)
+{
+    return error.number == script::err::Timeout;
+}
+
 } // namespace
+
+SamplingBudget ClickBudget(int timeoutMs, SamplingBudget::Clock now)
+{
+    SamplingBudget budget;
+    const script::Deadline start = now();
+    budget.now = std::move(now);
+    if (timeoutMs >= 0)
+        budget.deadline = start + std::chrono::milliseconds(timeoutMs);
+    budget.longAt = start + LongPlot;
+    return budget;
+}
 
 std::optional<float> SingleFromValue(const script::Value &value, const script::Regional &regional)
 {
@@ -64,25 +122,40 @@ std::optional<float> SingleFromValue(const script::Value &value, const script::R
     return std::nullopt;
 }
 
-Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula)
+Sampling SampleFormula(
+    script::ScriptControl &engine, std::string_view formula, const SamplingBudget &budget)
 {
     Sampling result;
     script::CompiledResult compiled = engine.Compile(formula, "x");
     if (!compiled.ok()) {
-        result.firstFailure = compiled.error();
+        if (ranOutOfTime(compiled.error()))
+            result.cutShort = true;
+        else
+            result.firstFailure = compiled.error();
         return result;
     }
     script::CompiledExpression &expression = compiled.expression();
     const script::Regional &regional = engine.regional();
     const auto samples = Abscissae();
     result.points.reserve(samples.size());
+    BudgetWatch watch(budget);
     for (const Abscissa &sample : samples) {
-        const script::EvalResult evaluation = expression.evaluate(sample.value);
+        if (watch.spent()) {
+            result.cutShort = true;
+            break;
+        }
+        const script::EvalResult evaluation = expression.evaluate(sample.value, budget.deadline);
         if (!evaluation.ok()) {
+            if (ranOutOfTime(evaluation.error())) {
+                result.cutShort = true;
+                break;
+            }
+            ++result.taken;
             if (!result.firstFailure)
                 result.firstFailure = evaluation.error();
             continue;
         }
+        ++result.taken;
         const script::Value &value = evaluation.value();
         // Nearly every sample is a Double, which converts right here rather than through a call.
         const std::optional<float> y = value.type() == script::Type::Double
@@ -98,9 +171,22 @@ Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula)
     return result;
 }
 
+Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula)
+{
+    return SampleFormula(engine, formula, ClickBudget(engine.Timeout));
+}
+
 std::string FailureMessage(const script::ScriptError &error)
 {
     return EngineErrorMessage(error);
+}
+
+std::string CutShortMessage(const Sampling &sampling, int timeoutMs)
+{
+    const std::string time = timeoutMs % 1000 == 0 ? std::to_string(timeoutMs / 1000) + " с"
+                                                   : std::to_string(timeoutMs) + " мс";
+    return "Построение графика прервано: истекло отведённое время (" + time + "). Вычислено точек: "
+        + std::to_string(sampling.taken) + " из " + std::to_string(Abscissae().size()) + ".";
 }
 
 } // namespace plotter

@@ -2,16 +2,16 @@
 
 #include "script/error.h"
 #include "script/regional.h"
+#include "script/scriptcontrol.h"
 #include "script/value.h"
 
+#include <chrono>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace script {
-class ScriptControl;
-}
 
 // The second half of a plot: the formula evaluated at every abscissa of the walk.
 namespace plotter {
@@ -26,18 +26,49 @@ struct PlotPoint {
     float y;
 };
 
+// The time one plot may take, given as data so that the walk runs against any clock.
+struct SamplingBudget {
+    using Clock = std::function<script::Deadline()>;
+    // The clock runs on the steady clock's time line: the engine stops a sample that is running
+    // when the deadline passes by the steady clock itself.
+    Clock now = [] { return std::chrono::steady_clock::now(); };
+    // No sample starts once the clock has reached it.
+    script::Deadline deadline = script::Deadline::max();
+    // When the walk is still going at this moment, whenLong is called, once.
+    script::Deadline longAt = script::Deadline::max();
+    std::function<void()> whenLong;
+};
+
+// How long a plot runs before the window shows that it is busy.
+inline constexpr std::chrono::milliseconds LongPlot { 150 };
+
+// The budget of one click that starts now: the engine's Timeout in milliseconds for the whole
+// walk (no limit when it is negative, as for one evaluation), and LongPlot before it is long.
+SamplingBudget ClickBudget(int timeoutMs, SamplingBudget::Clock now = SamplingBudget().now);
+
 struct Sampling {
     std::vector<PlotPoint> points; // one for each sample that gave a y, in the order of the walk
     std::optional<script::ScriptError> firstFailure;
+    std::size_t taken = 0; // the samples that ran to their end, from the first on
+    bool cutShort = false; // the budget ran out: the samples after those taken were skipped
 };
 
 // Parses the formula once with every standalone name x, in either case, as the variable, and
-// evaluates it at each abscissa with the value of the abscissa's text. A sample that fails gives
-// no point and the walk goes on; the first failure is kept.
+// evaluates it at each abscissa with the value of the abscissa's text, all the samples against
+// the one deadline of the budget. A sample that fails gives no point and the walk goes on; the
+// first failure is kept. When the deadline passes, the sample that runs is stopped and the rest
+// are skipped.
+Sampling SampleFormula(
+    script::ScriptControl &engine, std::string_view formula, const SamplingBudget &budget);
+// The same with the budget of a click that starts now, by the engine's Timeout.
 Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula);
 
 // The text that tells the user why nothing could be plotted: the engine's description, and for
 // a syntax error the position where it was found.
 std::string FailureMessage(const script::ScriptError &error);
+
+// The text that tells the user that the plot was cut short by its time budget, and how many of
+// the samples were computed.
+std::string CutShortMessage(const Sampling &sampling, int timeoutMs);
 
 } // namespace plotter

@@ -81,15 +81,14 @@ Engine::Engine()
 
 void Engine::checkTimeout()
 {
-    if (timeoutMs_ < 0)
-        return;
-    const auto now = std::chrono::steady_clock::now();
     if (!deadlineSet_) {
-        deadline_ = now + std::chrono::milliseconds(timeoutMs_);
+        if (timeoutMs_ < 0)
+            return;
+        deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
         deadlineSet_ = true;
         return;
     }
-    if (now > deadline_)
+    if (std::chrono::steady_clock::now() > deadline_)
         throw ScriptException(err::Timeout);
 }
 
@@ -110,6 +109,16 @@ Value Engine::runCompiled(Program &program, double x)
     depth_ = 0;
     builtUnits_ = 0;
     deadlineSet_ = false;
+    return run(program, x);
+}
+
+Value Engine::runCompiled(
+    Program &program, double x, std::chrono::steady_clock::time_point deadline)
+{
+    depth_ = 0;
+    builtUnits_ = 0;
+    deadline_ = deadline;
+    deadlineSet_ = true;
     return run(program, x);
 }
 

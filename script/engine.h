@@ -25,6 +25,8 @@ public:
     Value evaluate(std::string_view text);
     // Runs a compiled program with its variable bound to x, with a new time limit.
     Value runCompiled(Program &program, double x);
+    // The same against a deadline shared with other runs, checked as the run's own would be.
+    Value runCompiled(Program &program, double x, std::chrono::steady_clock::time_point deadline);
 
     const Regional &regional() const override { return regional_; }
     double now() const override { return clock_(); }

@@ -102,4 +102,15 @@ EvalResult CompiledExpression::evaluate(double x)
     }
 }
 
+EvalResult CompiledExpression::evaluate(double x, Deadline deadline)
+{
+    try {
+        if (!program_->numeric.empty())
+            return Value::fromDouble(program_->numeric.run(x));
+        return engine_->runCompiled(*program_, x, deadline);
+    } catch (...) {
+        return CaughtError();
+    }
+}
+
 } // namespace script

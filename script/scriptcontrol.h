@@ -4,6 +4,7 @@
 #include "script/regional.h"
 #include "script/value.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,9 @@ private:
     std::variant<Value, ScriptError> result_;
 };
 
+// The moment on the steady clock by which evaluations that share one time budget must end.
+using Deadline = std::chrono::steady_clock::time_point;
+
 // An expression parsed once, to be evaluated many times with one name bound to a number.
 class CompiledExpression {
 public:
@@ -48,6 +52,10 @@ public:
     // Timeout last given to Eval or Compile. Made to be called thousands of times: an expression
     // of numbers only allocates nothing and takes a few nanoseconds.
     EvalResult evaluate(double x);
+    // The same against a deadline that many evaluations share instead of a Timeout of its own:
+    // err::Timeout once the steady clock has passed it, wherever the engine looks at the clock
+    // (as for its own Timeout, not at the start: a short expression never reads the clock).
+    EvalResult evaluate(double x, Deadline deadline);
 
 private:
     friend class ScriptControl;

@@ -1,5 +1,6 @@
 #include "shell/designform.h"
 
+#include "shell/textboxlimit.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QStylePainter>
 
 #include <algorithm>
-#include <limits>
 
 namespace design {
 
@@ -175,8 +175,7 @@ static QWidget *makeControl(const Control &row, QWidget *parent)
     }
     case Kind::TextBox: {
         auto *box = new QLineEdit(caption, parent);
-        // The design's text boxes have no length limit; a line edit would cut them at 32767.
-        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setMaxLength(MaxTextBoxLength);
         return box;
     }
     case Kind::Label: {

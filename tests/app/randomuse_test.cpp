@@ -80,7 +80,7 @@ QString randomText(std::mt19937 &random)
     QString text;
     for (int n = length(random); n > 0; --n)
         text += alphabet[pick(random)];
-    if (random() % 40 == 0) // now and then a very long text
+    if (random() % 40 == 0) // now and then a very long text, at times longer than a box holds
         text += QString(20000 + int(random() % 50000), QLatin1Char('9'));
     return text;
 }
@@ -143,11 +143,14 @@ protected:
                 << name.toStdString();
             EXPECT_FALSE(names.contains(name)) << "second instance of " << name.toStdString();
             names.append(name);
-            // A failure inside a handler must never reach the user as the text of an exception.
-            for (const QLineEdit *edit : sub->widget()->findChildren<QLineEdit *>())
+            // A failure inside a handler must never reach the user as the text of an exception,
+            // and no text grows past what a box holds, however long the texts pasted into it.
+            for (const QLineEdit *edit : sub->widget()->findChildren<QLineEdit *>()) {
                 EXPECT_FALSE(edit->text().contains(QStringLiteral("exception"), Qt::CaseInsensitive)
                     || edit->text().contains(QStringLiteral("what()")))
                     << edit->objectName().toStdString();
+                EXPECT_LE(edit->text().size(), 65535) << edit->objectName().toStdString();
+            }
         }
     }
 

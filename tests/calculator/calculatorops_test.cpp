@@ -150,6 +150,25 @@ TEST(CalculatorOperations, KeypadKeysAppendToTheirOwnNumberOnly)
     EXPECT_EQ(calculator::AppendKey(texts, Operand::First, '1').first, "Сумма1");
 }
 
+// A number box holds 65 535 characters (UTF-16 units): a key on a full box changes nothing.
+TEST(CalculatorOperations, KeypadKeysStopAtTheTextBoxLimit)
+{
+    Texts texts = calculator::InitialTexts();
+    texts.first = std::string(65534, '9');
+    texts = calculator::AppendKey(texts, Operand::First, '1');
+    EXPECT_EQ(texts.first, std::string(65534, '9') + '1');
+    EXPECT_EQ(calculator::AppendKey(texts, Operand::First, '2'), texts);
+
+    // Two bytes for each Cyrillic letter, one unit in the box.
+    std::string cyrillic;
+    for (int i = 0; i < 65534; ++i)
+        cyrillic += "ж";
+    texts.second = cyrillic;
+    texts = calculator::AppendKey(texts, Operand::Second, '.');
+    EXPECT_EQ(texts.second, cyrillic + '.');
+    EXPECT_EQ(calculator::AppendKey(texts, Operand::Second, '5'), texts);
+}
+
 TEST(CalculatorOperations, ResetBlanksTheVisibleTextsAndKeepsTheMemory)
 {
     Texts texts { "12", "4", "3", "2.5" };

@@ -180,17 +180,32 @@ TEST(CalculatorWindow, EachKeypadWritesIntoItsOwnNumberOnly)
     }
 }
 
-TEST(CalculatorWindow, TextBoxesHaveNoLengthLimit)
+// Every box holds 65 535 characters: typing stops there, and so does a keypad key.
+TEST(CalculatorWindow, TextBoxesHoldAtMost65535Characters)
 {
     CalculatorWindow window;
     window.show();
-    const QString longNumber(40000, QLatin1Char('9'));
+    const QString full(65535, QLatin1Char('9'));
     for (const char *box : { "Text1", "Text2", "Text3", "Text4" }) {
-        control<QLineEdit>(&window, box)->setText(longNumber);
-        EXPECT_EQ(control<QLineEdit>(&window, box)->text().size(), longNumber.size()) << box;
+        control<QLineEdit>(&window, box)->setText(full + QStringLiteral("999"));
+        EXPECT_EQ(control<QLineEdit>(&window, box)->text(), full) << box;
+        control<QLineEdit>(&window, box)->setFocus();
+        QTest::keyClick(control<QLineEdit>(&window, box), Qt::Key_End);
+        QTest::keyClick(control<QLineEdit>(&window, box), Qt::Key_1);
+        EXPECT_EQ(control<QLineEdit>(&window, box)->text(), full) << box;
     }
     run(&window, "Command14");
-    EXPECT_EQ(control<QLineEdit>(&window, "Text1")->text(), longNumber + u'1');
+    EXPECT_EQ(control<QLineEdit>(&window, "Text1")->text(), full);
+    run(&window, "Command26");
+    EXPECT_EQ(control<QLineEdit>(&window, "Text2")->text(), full);
+
+    control<QLineEdit>(&window, "Text1")->setText(full.left(65534));
+    run(&window, "Command14");
+    run(&window, "Command15");
+    EXPECT_EQ(control<QLineEdit>(&window, "Text1")->text(), full.left(65534) + u'1');
+    // The operations read the full boxes; their results are short.
+    run(&window, "Command1");
+    EXPECT_EQ(text(&window, "Text3"), "Слишком большое число");
 }
 
 TEST(CalculatorWindow, ControlsStandWhereTheyAreDesigned)

@@ -156,4 +156,28 @@ TEST_F(EvaluateDisplayTest, ADecimalCommaUnderACommaSettingIsExplained)
     expectAll({ { "2,5+1", "", "", positioned(ExpectedEndOfStatement, 2) } }, ".");
 }
 
+// A text box holds 65 535 characters, counted as UTF-16 units: a longer value is not written.
+TEST_F(EvaluateDisplayTest, AValueLongerThanTheDisplayHoldsIsRefusedWithItsLength)
+{
+    const auto tooLong = [](int length) {
+        return "!Результат слишком длинный для показа: его длина " + std::to_string(length)
+            + ", а в дисплей помещается не больше 65535 символов";
+    };
+    expectAll({
+        { "Len(String(65535, \"a\"))", "", "", "65535" },
+        { "String(65536, \"a\")", "", "", tooLong(65536) },
+        { "String(16777216, \"a\")", "", "", tooLong(16777216) },
+        // A Cyrillic letter is one unit in two bytes, a character beyond the BMP two in four.
+        { "Len(String(65535, \"ж\"))", "", "", "65535" },
+        { "String(65536, \"ж\")", "", "", tooLong(65536) },
+        { "Len(Replace(Space(32767), \" \", ChrW(&HD83D) & ChrW(&HDE00)))", "", "", "65534" },
+        { "Replace(Space(32768), \" \", ChrW(&HD83D) & ChrW(&HDE00))", "", "", tooLong(65536) },
+    });
+    const std::string fits = shown(EvaluateDisplay("String(65535, \"ж\")", "", "", ".", engine));
+    EXPECT_EQ(fits.size(), 2u * 65535);
+    const std::string astral = shown(EvaluateDisplay(
+        "Replace(Space(32767), \" \", ChrW(&HD83D) & ChrW(&HDE00))", "", "", ".", engine));
+    EXPECT_EQ(astral.size(), 4u * 32767);
+}
+
 } // namespace

@@ -215,15 +215,44 @@ TEST_F(FormulaWindowTest, AppendingIgnoresTheCaretAndTheSelection)
     EXPECT_EQ(display(), "123+");
 }
 
-TEST_F(FormulaWindowTest, TextsHaveNoLengthLimit)
+// Every box holds 65 535 characters: typing and pasting stop there, and neither an editing
+// button nor "ОТВЕТ" writes a longer display.
+TEST_F(FormulaWindowTest, TextsHoldAtMost65535Characters)
 {
-    const QString longNumber(40000, QLatin1Char('9'));
+    const QString full(65535, QLatin1Char('9'));
     for (const char *name : { "Text1", "Text2", "Text10" }) {
-        box(name)->setText(longNumber);
-        EXPECT_EQ(box(name)->text(), longNumber) << name;
+        box(name)->setText(full + QStringLiteral("99999"));
+        EXPECT_EQ(box(name)->text(), full) << name;
+        box(name)->setFocus();
+        QTest::keyClick(box(name), Qt::Key_End);
+        QTest::keyClick(box(name), Qt::Key_1);
+        EXPECT_EQ(box(name)->text(), full) << name;
     }
+    box("Text1")->clear();
+    box("Text1")->insert(full + QStringLiteral("123"));
+    EXPECT_EQ(display(), full) << "pasting stops at the limit";
+
+    // "НАИТИ МОДУЛЬ ВЫРАЖЕНИЯ" adds five characters, "+" one.
+    const QString almost(65530, QLatin1Char('9'));
+    box("Text1")->setText(almost);
     clickAll({ "Command19" });
-    EXPECT_EQ(display(), "ABS(" + longNumber + ")");
+    EXPECT_EQ(display(), "ABS(" + almost + ")");
+    clickAll({ "Command19", "Command1" });
+    EXPECT_EQ(display(), "ABS(" + almost + ")") << "a longer display is not written";
+    box("Text1")->setText(full.left(65534));
+    clickAll({ "Command1", "Command1" });
+    EXPECT_EQ(display(), full.left(65534) + "+");
+
+    MessageBoxCatcher catcher;
+    box("Text1")->setText(QStringLiteral("String(16777216, \"a\")"));
+    clickAll({ "Command20" });
+    EXPECT_EQ(display(), "String(16777216, \"a\")");
+    ASSERT_EQ(catcher.messages.size(), 1);
+    EXPECT_EQ(catcher.messages[0].text,
+        "Результат слишком длинный для показа: его длина 16777216, а в дисплей помещается не "
+        "больше 65535 символов");
+    EXPECT_EQ(answer("Len(String(65535, \"a\")) & \"\""), "65535");
+    EXPECT_EQ(answer("String(65535, \"a\")"), QString(65535, QLatin1Char('a')));
 }
 
 TEST_F(FormulaWindowTest, ResetEmptiesOnlyTheDisplay)

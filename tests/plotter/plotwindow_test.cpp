@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -124,9 +126,11 @@ TEST_F(PlotWindowTest, WindowAndControlsFollowTheDesign)
     EXPECT_EQ(formula->text(), "cos(x)");
     EXPECT_DOUBLE_EQ(formula->font().pointSizeF(), 9.75);
     EXPECT_TRUE(formula->font().bold());
-    const QString longFormula = QStringLiteral("1+").repeated(20000) + QLatin1Char('1');
+    const QString longFormula = QStringLiteral("1+").repeated(32767) + QLatin1Char('1');
     formula->setText(longFormula);
-    EXPECT_EQ(formula->text(), longFormula) << "the formula box has no length limit";
+    EXPECT_EQ(formula->text(), longFormula);
+    formula->setText(longFormula + QStringLiteral("+1"));
+    EXPECT_EQ(formula->text(), longFormula) << "the formula box holds 65535 characters";
 
     struct Label {
         const char *name;
@@ -425,6 +429,87 @@ TEST_F(PlotWindowTest, TheFormulaBoxHasTheDesignsLightGreyBackground)
     const QImage shot = formula->grab().toImage();
     EXPECT_EQ(
         shot.pixelColor(formula->width() - 6, formula->height() / 2), QColor(0xE0, 0xE0, 0xE0));
+}
+
+// A formula whose every sample takes a while: the plot of a click runs past a short Timeout.
+const QString SlowCosine = QStringLiteral("Len(Space(2097152)) * 0 + cos(x)");
+
+TEST_F(PlotWindowTest, ALongPlotIsCutShortAtTheTimeoutAndKeepsWhatItDrew)
+{
+    dynamic_cast<PlotWindow &>(*form).scriptControl().Timeout = 300;
+    MessageBoxCatcher catcher;
+    plot(SlowCosine);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
+    ASSERT_EQ(catcher.messages.size(), 1);
+    const QRegularExpressionMatch said = QRegularExpression(
+        QStringLiteral("^Построение графика прервано: истекло отведённое "
+                       "время \\(300 мс\\)\\. Вычислено точек: (\\d+) из 4000\\.$"))
+                                             .match(catcher.messages[0].text);
+    ASSERT_TRUE(said.hasMatch()) << catcher.messages[0].text.toStdString();
+    const int taken = said.captured(1).toInt();
+    ASSERT_GT(taken, 0);
+    ASSERT_LT(taken, 4000);
+    for (int i = 0; i < taken; ++i) {
+        const plotter::Abscissa &sample = plotter::Abscissae()[std::size_t(i)];
+        ASSERT_NE(image().pixel(column(sample.x), row(float(std::cos(sample.value)))), White)
+            << sample.text;
+    }
+    const plotter::Abscissa &last = plotter::Abscissae().back();
+    EXPECT_EQ(image().pixel(column(last.x), row(float(std::cos(last.value)))), White);
+}
+
+// Presses that waited in the queue while a plot ran carry timestamps from within the plot: they
+// are dropped, and a click after the plot plots again.
+TEST_F(PlotWindowTest, InputThatArrivedDuringAPlotIsDropped)
+{
+    dynamic_cast<PlotWindow &>(*form).scriptControl().Timeout = 300;
+    formula->setText(SlowCosine);
+    QSignalSpy clicks(canvas, &PlotCanvas::activated);
+    QSignalSpy enters(formula, &QLineEdit::returnPressed);
+    const QPointF centre = QRectF(canvas->rect()).center();
+    const auto postClick = [&](quint64 timestamp) {
+        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            auto *event = new QMouseEvent(type, centre, canvas->mapToGlobal(centre), Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            event->setTimestamp(timestamp);
+            QCoreApplication::postEvent(canvas, event);
+        }
+    };
+    const auto postEnter = [](QWidget *target, quint64 timestamp) {
+        auto *event = new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        event->setTimestamp(timestamp);
+        QCoreApplication::postEvent(target, event);
+    };
+    const quint64 start = 1'000'000;
+    MessageBoxCatcher catcher;
+    postClick(start);
+    postClick(start + 20);
+    postClick(start + 40);
+    postEnter(canvas, start + 60);
+    postEnter(formula, start + 80);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(enters.count(), 0);
+    EXPECT_EQ(catcher.messages.size(), 1);
+
+    postClick(start + 60'000);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(catcher.messages.size(), 2);
+}
+
+// Enter held down in T repeats; the plot runs once.
+TEST_F(PlotWindowTest, HoldingEnterInTPlotsOnce)
+{
+    QSignalSpy enters(formula, &QLineEdit::returnPressed);
+    formula->setText(QStringLiteral("1"));
+    formula->setFocus();
+    for (const bool repeat : { false, true, true, true }) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(formula, &press);
+    }
+    EXPECT_EQ(enters.count(), 1);
+    EXPECT_NE(image().pixel(image().width() / 4, row(1)), White);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -216,6 +217,131 @@ TEST(SampleFormula, NearTheOriginOneOverXReachesFarOutsideTheBand)
     ASSERT_EQ(sampling.points.size(), 4000u);
     EXPECT_NEAR(sampling.points[2000].y, 5518, 1);
     EXPECT_NEAR(sampling.points[1999].y, -207.5, 0.5);
+}
+
+using namespace std::chrono_literals;
+
+// A clock on the steady clock's time line that moves on by a fixed step at every reading, so
+// that a walk can be timed without waiting: the samples seem to take as long as the step.
+struct SteppingClock {
+    script::Deadline start = std::chrono::steady_clock::now();
+    std::chrono::nanoseconds step;
+    int readings = 0;
+
+    plotter::SamplingBudget budget(std::chrono::nanoseconds timeout)
+    {
+        plotter::SamplingBudget budget;
+        budget.now = [this] { return start + step * ++readings; };
+        budget.deadline = start + timeout;
+        return budget;
+    }
+};
+
+TEST(SampleFormulaBudget, QuickSamplesAllRunAndReadTheClockSeldom)
+{
+    script::ScriptControl engine;
+    SteppingClock clock { .step = 1us };
+    const plotter::Sampling sampling = plotter::SampleFormula(engine, "cos(x)", clock.budget(10s));
+    EXPECT_FALSE(sampling.cutShort);
+    EXPECT_EQ(sampling.taken, Abscissae().size());
+    EXPECT_EQ(sampling.points.size(), Abscissae().size());
+    EXPECT_LT(clock.readings, 100);
+}
+
+// Samples that seem to take 10 ms each: the clock is read before every one, and a budget of
+// 10 s takes the 999 samples that begin before the deadline, in the order of the walk.
+TEST(SampleFormulaBudget, TheWalkEndsWhereTheBudgetIsSpentAndKeepsItsPoints)
+{
+    script::ScriptControl engine;
+    SteppingClock clock { .step = 10ms };
+    const plotter::Sampling sampling = plotter::SampleFormula(engine, "cos(x)", clock.budget(10s));
+    EXPECT_TRUE(sampling.cutShort);
+    EXPECT_EQ(sampling.taken, 999u);
+    ASSERT_EQ(sampling.points.size(), 999u);
+    for (std::size_t i = 0; i < sampling.points.size(); ++i)
+        ASSERT_EQ(sampling.points[i].x, Abscissae()[i].x) << i;
+    EXPECT_FALSE(sampling.firstFailure);
+    EXPECT_EQ(plotter::CutShortMessage(sampling, 10000),
+        "Построение графика прервано: истекло отведённое время (10 с). Вычислено точек: 999 из "
+        "4000.");
+
+    // Failed samples count as taken; the first failure is kept beside the cut.
+    SteppingClock again { .step = 10ms };
+    const plotter::Sampling failing = plotter::SampleFormula(engine, "sqr(x)", again.budget(10s));
+    EXPECT_TRUE(failing.cutShort);
+    EXPECT_EQ(failing.taken, 999u);
+    EXPECT_TRUE(failing.points.empty());
+    ASSERT_TRUE(failing.firstFailure);
+    EXPECT_EQ(failing.firstFailure->number, script::err::InvalidCall);
+}
+
+TEST(SampleFormulaBudget, ASpentBudgetTakesNoSample)
+{
+    script::ScriptControl engine;
+    SteppingClock clock { .step = 1ms };
+    const plotter::Sampling sampling = plotter::SampleFormula(engine, "cos(x)", clock.budget(0ms));
+    EXPECT_TRUE(sampling.cutShort);
+    EXPECT_EQ(sampling.taken, 0u);
+    EXPECT_TRUE(sampling.points.empty());
+    EXPECT_FALSE(sampling.firstFailure);
+    EXPECT_EQ(plotter::CutShortMessage(sampling, 300),
+        "Построение графика прервано: истекло отведённое время (300 мс). Вычислено точек: 0 из "
+        "4000.");
+}
+
+// The sample that runs when the deadline passes is stopped by the engine's own look at the steady
+// clock: the budget's clock here never moves, the evaluation runs past the deadline by itself.
+TEST(SampleFormulaBudget, TheSampleRunningAtTheDeadlineIsStopped)
+{
+    script::ScriptControl engine;
+    const script::Deadline start = std::chrono::steady_clock::now();
+    plotter::SamplingBudget budget;
+    budget.now = [start] { return start; };
+    budget.deadline = start + 1ms;
+    const plotter::Sampling sampling = plotter::SampleFormula(
+        engine, "Len(Replace(Space(4194304), \" \", \"ab\")) * 0 + x", budget);
+    EXPECT_TRUE(sampling.cutShort);
+    EXPECT_EQ(sampling.taken, 0u);
+    EXPECT_FALSE(sampling.firstFailure) << "running out of time is no failure of the formula";
+}
+
+TEST(SampleFormulaBudget, ALongWalkSaysSoOnce)
+{
+    struct Pace {
+        std::chrono::nanoseconds step;
+        int said;
+    };
+    const Pace paces[] = { { 10ms, 1 }, { 1us, 0 } };
+    script::ScriptControl engine;
+    for (const Pace &pace : paces) {
+        SteppingClock clock { .step = pace.step };
+        plotter::SamplingBudget budget = clock.budget(10s);
+        budget.longAt = clock.start + plotter::LongPlot;
+        int said = 0;
+        budget.whenLong = [&said] { ++said; };
+        plotter::SampleFormula(engine, "cos(x)", budget);
+        EXPECT_EQ(said, pace.said) << pace.step.count() << " ns";
+    }
+}
+
+TEST(SampleFormulaBudget, AClickHasTheEnginesTimeout)
+{
+    const script::Deadline start = std::chrono::steady_clock::now();
+    const auto now = [start] { return start; };
+    const plotter::SamplingBudget click = plotter::ClickBudget(10000, now);
+    EXPECT_EQ(click.deadline, start + 10s);
+    EXPECT_EQ(click.longAt, start + plotter::LongPlot);
+    EXPECT_EQ(click.now(), start);
+    EXPECT_EQ(plotter::ClickBudget(-1, now).deadline, script::Deadline::max());
+
+    // The engine's Timeout is the budget of the walk, not of each sample.
+    script::ScriptControl engine;
+    engine.Timeout = 100;
+    const plotter::Sampling sampling
+        = plotter::SampleFormula(engine, "Len(Space(2097152)) * 0 + x");
+    EXPECT_TRUE(sampling.cutShort);
+    EXPECT_GT(sampling.taken, 0u);
+    EXPECT_LT(sampling.taken, Abscissae().size());
 }
 
 } // namespace

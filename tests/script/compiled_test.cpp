@@ -5,6 +5,7 @@
 #include "script/parser.h"
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -333,6 +334,44 @@ TEST(Compiled, OutlivesNothingItNeeds)
     }();
     ASSERT_TRUE(kept.ok());
     EXPECT_EQ(CompiledOutcome(kept.expression(), 4), "Double 8");
+}
+
+// A deadline shared by many evaluations takes the place of each one's own Timeout; the engine
+// looks at it where it would look for its own, never on the fast form of numbers only.
+TEST(Compiled, EvaluationsCanShareOneDeadline)
+{
+    using std::chrono::steady_clock;
+    script::ScriptControl engine;
+    engine.Timeout = 0;
+    std::string concatenations = "x";
+    for (int i = 0; i < 300; ++i)
+        concatenations += " & x";
+    script::CompiledResult many = engine.Compile("Len(" + concatenations + ")", "x");
+    ASSERT_TRUE(many.ok());
+    EXPECT_EQ(CompiledOutcome(many.expression(), 1), "Error 6000") << "its own Timeout of 0";
+    const script::Deadline later = steady_clock::now() + std::chrono::hours(1);
+    EXPECT_EQ(Shown(many.expression().evaluate(1, later)), "Long 301");
+
+    const script::Deadline past = steady_clock::now() - std::chrono::milliseconds(1);
+    EXPECT_EQ(Shown(many.expression().evaluate(1, past)), "Error 6000");
+    // A long step of a function looks at the clock too, and so does a nested Eval.
+    script::CompiledResult replace
+        = engine.Compile("Len(Replace(Space(1048576), \" \", \"ab\")) + x", "x");
+    ASSERT_TRUE(replace.ok());
+    EXPECT_EQ(Shown(replace.expression().evaluate(0, past)), "Error 6000");
+    EXPECT_EQ(Shown(replace.expression().evaluate(0, later)), "Double 2097152");
+    script::CompiledResult nested = engine.Compile("Eval(\"1\") + x", "x");
+    ASSERT_TRUE(nested.ok());
+    EXPECT_EQ(Shown(nested.expression().evaluate(1, past)), "Error 6000");
+    EXPECT_EQ(Shown(nested.expression().evaluate(1, later)), "Double 2");
+
+    // A short program, and a program of numbers only, give their values without a look.
+    script::CompiledResult mod = engine.Compile("x Mod 3", "x");
+    ASSERT_TRUE(mod.ok());
+    EXPECT_EQ(Shown(mod.expression().evaluate(7, past)), "Long 1");
+    script::CompiledResult numeric = engine.Compile("cos(x)*2", "x");
+    ASSERT_TRUE(numeric.ok());
+    EXPECT_EQ(Shown(numeric.expression().evaluate(0, past)), "Double 2");
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+#include "plotter/busyinput.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+BusyInputFilter::BusyInputFilter(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void BusyInputFilter::watch(QWidget *widget)
+{
+    widget->installEventFilter(this);
+}
+
+void BusyInputFilter::begin()
+{
+    m_busyFrom = m_lastSeen;
+    m_busy.start();
+}
+
+void BusyInputFilter::end()
+{
+    // Without an input before it, the stretch has no place on the events' clock.
+    if (m_busyFrom == 0)
+        return;
+    // Rounded up: an event of the stretch's last millisecond came during it.
+    m_busyUntil = m_busyFrom + quint64(m_busy.nsecsElapsed() + 999999) / 1000000;
+}
+
+bool BusyInputFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return true;
+        break;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+    const quint64 timestamp = static_cast<const QInputEvent *>(event)->timestamp();
+    if (timestamp == 0)
+        return false;
+    // An event older than the stretch (the events' clock has wrapped) is none of its input.
+    if (m_busyUntil != 0 && timestamp >= m_busyFrom && timestamp <= m_busyUntil)
+        return true;
+    m_lastSeen = timestamp;
+    return false;
+}

@@ -1,0 +1,105 @@
+#include "plotter/busyinput.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// Counts the presses that reach it.
+class Target : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+    void keyPressEvent(QKeyEvent *) override { ++presses; }
+};
+
+class BusyInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { filter.watch(&target); }
+
+    // Whether a mouse press with this timestamp reaches the target.
+    bool clickPasses(quint64 timestamp)
+    {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        press.setTimestamp(timestamp);
+        return reaches(press);
+    }
+    bool keyPasses(quint64 timestamp, Qt::Key key, bool autoRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        event.setTimestamp(timestamp);
+        return reaches(event);
+    }
+    bool reaches(QEvent &event)
+    {
+        const int before = target.presses;
+        QApplication::sendEvent(&target, &event);
+        return target.presses > before;
+    }
+
+    // A busy stretch of at least 30 ms.
+    void busyStretch()
+    {
+        filter.begin();
+        QTest::qSleep(30);
+        filter.end();
+    }
+
+    Target target;
+    BusyInputFilter filter;
+};
+
+TEST_F(BusyInputTest, InputOfTheBusyStretchIsDroppedOnItsOwnClock)
+{
+    ASSERT_TRUE(clickPasses(1000)) << "the input that starts the stretch";
+    busyStretch();
+    struct Case {
+        const char *what;
+        quint64 timestamp;
+        bool passes;
+    };
+    const Case cases[] = {
+        { "a click during the stretch", 1005, false },
+        { "a click at its end", 1029, false },
+        { "a click long after it", 5000, true },
+        { "a click without a timestamp", 0, true },
+        { "a click from before it", 999, true },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(clickPasses(c.timestamp), c.passes) << c.what;
+    EXPECT_FALSE(keyPasses(1010, Qt::Key_Return)) << "a key during the stretch";
+    EXPECT_TRUE(keyPasses(6000, Qt::Key_Return));
+
+    // The next stretch starts at the last input that passed.
+    busyStretch();
+    EXPECT_FALSE(clickPasses(6010));
+    EXPECT_TRUE(clickPasses(1010)) << "the earlier stretch is over";
+    EXPECT_TRUE(clickPasses(9000));
+}
+
+TEST_F(BusyInputTest, WithoutInputBeforeItTheStretchDropsNothing)
+{
+    busyStretch();
+    EXPECT_TRUE(clickPasses(5));
+    EXPECT_TRUE(keyPasses(10, Qt::Key_Space));
+}
+
+TEST_F(BusyInputTest, AHeldEnterPressesOnce)
+{
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        EXPECT_TRUE(keyPasses(0, key)) << key;
+        EXPECT_FALSE(keyPasses(0, key, true)) << key;
+        EXPECT_FALSE(keyPasses(100, key, true)) << key;
+    }
+    EXPECT_TRUE(keyPasses(0, Qt::Key_A, true)) << "other keys repeat";
+}
+
+} // namespace
