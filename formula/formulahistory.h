@@ -34,6 +34,10 @@ public:
     // that was being typed, which ends the walk. Nothing when no walk is going on.
     std::optional<std::string> newer();
 
+    // Whether older or newer would give an expression or the typed text back.
+    bool hasOlder() const { return !m_entries.empty() && m_shown != 0u; }
+    bool hasNewer() const { return m_shown.has_value(); }
+
     std::size_t size() const { return m_entries.size(); }
     // 0 is the oldest kept.
     const Entry &entry(std::size_t i) const { return m_entries[i]; }

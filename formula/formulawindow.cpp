@@ -7,10 +7,12 @@
 #include "shell/regional.h"
 #include "shell/textboxlimit.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 
 #include <optional>
@@ -141,9 +143,13 @@ FormulaWindow::FormulaWindow(QWidget *parent)
 }
 
 // Up and Down in the display walk through the history; a single-line box has no use of its own
-// for them.
+// for them. The display's context menu gets the same two steps for the mouse.
 bool FormulaWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_display && event->type() == QEvent::ContextMenu) {
+        showDisplayMenu(static_cast<const QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     if (watched != m_display || event->type() != QEvent::KeyPress)
         return design::DesignSurface::eventFilter(watched, event);
     const auto *key = static_cast<const QKeyEvent *>(event);
@@ -151,11 +157,35 @@ bool FormulaWindow::eventFilter(QObject *watched, QEvent *event)
     if ((!up && key->key() != Qt::Key_Down)
         || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return design::DesignSurface::eventFilter(watched, event);
+    recall(up);
+    return true;
+}
+
+void FormulaWindow::recall(bool older)
+{
     const std::optional<std::string> recalled
-        = up ? m_history.older(m_display->text().toStdString()) : m_history.newer();
+        = older ? m_history.older(m_display->text().toStdString()) : m_history.newer();
     if (recalled)
         m_display->setText(QString::fromStdString(*recalled));
-    return true;
+}
+
+// The box's own menu, as it would show it, with the history's two steps below; the key of each
+// is told beside it.
+void FormulaWindow::showDisplayMenu(const QPoint &globalPos)
+{
+    QMenu *menu = m_display->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("Text1Menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction *older = menu->addAction(
+        QStringLiteral("Предыдущее выражение\tВверх"), this, [this] { recall(true); });
+    older->setObjectName(QStringLiteral("mnuOlderExpression"));
+    older->setEnabled(m_history.hasOlder());
+    QAction *newer = menu->addAction(
+        QStringLiteral("Следующее выражение\tВниз"), this, [this] { recall(false); });
+    newer->setObjectName(QStringLiteral("mnuNewerExpression"));
+    newer->setEnabled(m_history.hasNewer());
+    menu->popup(globalPos);
 }
 
 // An edit that would make the display longer than it holds is not made, as a key is not typed

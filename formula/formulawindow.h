@@ -12,8 +12,8 @@ struct EditOperation;
 
 // "ВЫЧИСЛИТЕЛЬ ФОРМУЛ" (Form2): buttons build an expression in the display Text1, "ОТВЕТ"
 // replaces it by its value. Besides the texts of its three text boxes the window keeps the
-// history of what "ОТВЕТ" evaluated, which Up and Down in the display walk through; it ends with
-// the window.
+// history of what "ОТВЕТ" evaluated, which Up and Down in the display, or the two entries the
+// window adds to the display's context menu, walk through; it ends with the window.
 class FormulaWindow : public design::DesignSurface {
 public:
     explicit FormulaWindow(QWidget *parent = nullptr);
@@ -26,6 +26,9 @@ protected:
 private:
     void edit(const formula::EditOperation &operation);
     void answer();
+    // A step of the walk through the history: back (Up) or forward (Down).
+    void recall(bool older);
+    void showDisplayMenu(const QPoint &globalPos);
 
     QLineEdit *m_display = nullptr; // Text1
     QLineEdit *m_capitalExponent = nullptr; // Text2, the number for X

@@ -120,16 +120,25 @@ TEST(FormulaHistory, KeepsTheNewestThousandEntries)
     EXPECT_EQ(history.entry(0).result, "10");
     EXPECT_EQ(history.entry(FormulaHistory::Capacity - 1).expression, std::to_string(total - 1));
 
-    // The walk reaches the oldest kept entry and no further.
+    // The walk reaches the oldest kept entry and no further, and says so beforehand.
     std::string shown;
-    for (std::size_t i = 0; i < total; ++i)
+    EXPECT_FALSE(history.hasNewer());
+    for (std::size_t i = 0; i < total; ++i) {
+        EXPECT_EQ(history.hasOlder(), i < FormulaHistory::Capacity) << i;
         shown = history.older("typed").value_or(shown);
+    }
     EXPECT_EQ(shown, "5");
     EXPECT_EQ(history.older("typed"), std::nullopt);
-    for (std::size_t i = 0; i + 1 < FormulaHistory::Capacity; ++i)
+    for (std::size_t i = 0; i + 1 < FormulaHistory::Capacity; ++i) {
+        ASSERT_TRUE(history.hasNewer());
         ASSERT_TRUE(history.newer());
+    }
+    EXPECT_TRUE(history.hasNewer());
     EXPECT_EQ(history.newer(), "typed");
+    EXPECT_FALSE(history.hasNewer());
+    EXPECT_TRUE(history.hasOlder());
     EXPECT_EQ(history.newer(), std::nullopt);
+    EXPECT_FALSE(FormulaHistory().hasOlder());
 }
 
 } // namespace

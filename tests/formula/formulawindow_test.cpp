@@ -7,11 +7,13 @@
 
 #include "tests/support/widgettest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -422,6 +424,53 @@ TEST_F(FormulaWindowTest, UpAndDownInTheDisplayRecallTheEvaluatedExpressions)
         form = sub->widget();
         EXPECT_EQ(dynamic_cast<const FormulaWindow &>(*form).history().size(), 0u);
     }
+}
+
+// The display's context menu keeps the box's own entries and adds the history's two steps.
+TEST_F(FormulaWindowTest, TheDisplaysMenuWalksTheHistoryByTheMouse)
+{
+    QLineEdit *text1 = box("Text1");
+    const auto openMenu = [&] {
+        const QPoint at = text1->mapTo(&main, text1->rect().center());
+        QTest::mouseClick(main.windowHandle(), Qt::RightButton, {}, at);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        EXPECT_EQ(menu ? menu->objectName() : QString(), "Text1Menu");
+        return menu;
+    };
+    const auto entry = [](QMenu *menu, const char *name) {
+        return menu->findChild<QAction *>(QString::fromLatin1(name));
+    };
+    const auto choose = [&](QMenu *menu, const char *name) {
+        QTest::mouseClick(
+            menu, Qt::LeftButton, {}, menu->actionGeometry(entry(menu, name)).center());
+    };
+
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GT(menu->actions().size(), 3) << "the box's own entries stay";
+    ASSERT_NE(entry(menu, "mnuOlderExpression"), nullptr);
+    ASSERT_NE(entry(menu, "mnuNewerExpression"), nullptr);
+    EXPECT_EQ(entry(menu, "mnuOlderExpression")->text(), "Предыдущее выражение\tВверх");
+    EXPECT_EQ(entry(menu, "mnuNewerExpression")->text(), "Следующее выражение\tВниз");
+    EXPECT_FALSE(entry(menu, "mnuOlderExpression")->isEnabled());
+    EXPECT_FALSE(entry(menu, "mnuNewerExpression")->isEnabled());
+    menu->close();
+
+    EXPECT_EQ(answer("6*7"), "42");
+    text1->setText(QStringLiteral("1+"));
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(entry(menu, "mnuOlderExpression")->isEnabled());
+    EXPECT_FALSE(entry(menu, "mnuNewerExpression")->isEnabled());
+    choose(menu, "mnuOlderExpression");
+    EXPECT_EQ(display(), "6*7");
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(entry(menu, "mnuOlderExpression")->isEnabled()) << "the oldest is shown";
+    EXPECT_TRUE(entry(menu, "mnuNewerExpression")->isEnabled());
+    choose(menu, "mnuNewerExpression");
+    EXPECT_EQ(display(), "1+");
 }
 
 TEST_F(FormulaWindowTest, AFailedEvaluationKeepsTheDisplayAndSaysWhy)
