@@ -35,8 +35,7 @@ void CompareThePaths(std::string_view text)
     program.clock = &engine.clock_;
     script::detail::NumericProgram fast;
     try {
-        int depth = 0;
-        script::detail::CompileProgram(program, depth);
+        engine.compile(program);
     } catch (const script::ScriptException &) {
         return;
     }

@@ -68,7 +68,7 @@ Value Join(CallContext &ctx, Args a)
             out += delimiter;
         if (!array.items[i].isNull())
             out += Text(ctx, array.items[i]);
-        CheckLength(out.size());
+        CheckLength(ctx, out.size());
     }
     return Value::fromString(std::move(out));
 }
@@ -94,8 +94,8 @@ Value Split(CallContext &ctx, Args a)
         const std::size_t hit = finder.find(haystack, at);
         if (hit == text::NotFound)
             break;
+        CheckArrayOfStrings(ctx, parts.size() + 2, hit);
         parts.push_back(expression.substr(at, hit - at));
-        CheckArrayLength(parts.size() + 1);
         at = hit + needle.size();
         if (parts.size() % 4096 == 0)
             ctx.checkTimeout();
@@ -114,11 +114,15 @@ Value Filter(CallContext &ctx, Args a)
         needle = text::Folded(needle);
     const text::Finder<std::u16string> finder(needle);
     std::vector<std::u16string> kept;
+    std::size_t units = 0;
     for (const Value &item : array.items) {
         std::u16string s = item.isNull() ? std::u16string() : Text(ctx, item);
         const std::u16string haystack = textCompare ? text::Folded(s) : s;
-        if ((finder.find(haystack, 0) != text::NotFound) == include)
+        if ((finder.find(haystack, 0) != text::NotFound) == include) {
+            units += s.size();
+            CheckArrayOfStrings(ctx, kept.size() + 1, units);
             kept.push_back(std::move(s));
+        }
     }
     return arrayOfStrings(std::move(kept));
 }

@@ -3,6 +3,7 @@
 #include "script/error.h"
 #include "script/sourcetext.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace script::detail {
@@ -24,6 +25,22 @@ bool isNameChar(char c)
     return isNameStart(c) || isDigit(c) || c == '_';
 }
 
+constexpr Keyword keywords[] = {
+    { "and", Tok::And },
+    { "empty", Tok::Empty },
+    { "eqv", Tok::Eqv },
+    { "false", Tok::False },
+    { "imp", Tok::Imp },
+    { "is", Tok::Is },
+    { "mod", Tok::Mod },
+    { "not", Tok::Not },
+    { "nothing", Tok::Nothing },
+    { "null", Tok::Null },
+    { "or", Tok::Or },
+    { "true", Tok::True },
+    { "xor", Tok::Xor },
+};
+
 bool sameWord(std::string_view word, std::string_view lower)
 {
     if (word.size() != lower.size())
@@ -38,37 +55,37 @@ bool sameWord(std::string_view word, std::string_view lower)
 
 Tok keywordOrName(std::string_view w)
 {
-    // Most names are no keyword: the length and the initial letter rule them out cheaply.
+    // Most names are no keyword: the length rules them out cheaply, the initial letter nearly
+    // all the rest.
     if (w.size() < 2 || w.size() > 7)
         return Tok::Name;
-    switch (w[0] | 0x20) {
-    case 'a':
-        return sameWord(w, "and") ? Tok::And : Tok::Name;
-    case 'e':
-        return sameWord(w, "empty") ? Tok::Empty : sameWord(w, "eqv") ? Tok::Eqv : Tok::Name;
-    case 'f':
-        return sameWord(w, "false") ? Tok::False : Tok::Name;
-    case 'i':
-        return sameWord(w, "imp") ? Tok::Imp : sameWord(w, "is") ? Tok::Is : Tok::Name;
-    case 'm':
-        return sameWord(w, "mod") ? Tok::Mod : Tok::Name;
-    case 'n':
-        return sameWord(w, "not")    ? Tok::Not
-            : sameWord(w, "nothing") ? Tok::Nothing
-            : sameWord(w, "null")    ? Tok::Null
-                                     : Tok::Name;
-    case 'o':
-        return sameWord(w, "or") ? Tok::Or : Tok::Name;
-    case 't':
-        return sameWord(w, "true") ? Tok::True : Tok::Name;
-    case 'x':
-        return sameWord(w, "xor") ? Tok::Xor : Tok::Name;
-    default:
-        return Tok::Name;
-    }
+    const char initial = char(w[0] | 0x20);
+    for (const Keyword &k : keywords)
+        if (k.name[0] == initial && sameWord(w, k.name))
+            return k.kind;
+    return Tok::Name;
 }
 
+// UTF-16 units of UTF-8 text, as the language counts a name's length.
+std::size_t unitsOf(std::string_view utf8)
+{
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// The longest name the language reads, plain or in brackets.
+constexpr std::size_t MaxNameLength = 255;
+
 } // namespace
+
+std::span<const Keyword> Keywords()
+{
+    return keywords;
+}
 
 int CharacterPosition(std::string_view text, std::size_t byteOffset)
 {
@@ -91,8 +108,10 @@ void Lexer::next(Token &out)
     const std::size_t start = pos_;
     // Stored whole from registers: a token returned by value went through memory piecewise
     // and stalled every later copy of it.
+    const bool member = afterDot_;
     auto make = [&](Tok kind, std::size_t length) {
         pos_ = start + length;
+        afterDot_ = kind == Tok::Dot;
         out = Token { kind, std::uint32_t(start), std::uint32_t(length) };
     };
     if (pos_ >= text_.size())
@@ -102,6 +121,11 @@ void Lexer::next(Token &out)
     const auto at
         = [&](std::size_t i) { return start + i < text_.size() ? text_[start + i] : '\0'; };
 
+    // A point right after a name or a ")" is member access, even before a digit; a number's
+    // own point is read with the number.
+    if (c == '.' && start > 0
+        && (isNameChar(text_[start - 1]) || text_[start - 1] == ')' || text_[start - 1] == ']'))
+        return make(Tok::Dot, 1);
     if (isDigit(c) || (c == '.' && isDigit(at(1)))) {
         std::size_t i = start;
         while (i < text_.size() && isDigit(text_[i]))
@@ -127,13 +151,19 @@ void Lexer::next(Token &out)
         std::size_t i = start;
         while (i < text_.size() && isNameChar(text_[i]))
             ++i;
-        if (i - start > 255)
+        if (i - start > MaxNameLength)
             fail(err::IdentifierTooLong, start);
-        return make(keywordOrName(text_.substr(start, i - start)), i - start);
+        return make(member ? Tok::Name : keywordOrName(text_.substr(start, i - start)), i - start);
     }
     if (c == '[') {
-        // A bracketed name may hold any character but "]".
-        const std::size_t close = text_.find(']', start + 1);
+        // A bracketed name may hold any character but "]", as many as a plain one; the search
+        // for its end goes no further than that.
+        const std::size_t reach = std::min(text_.size(), start + 1 + 4 * (MaxNameLength + 1));
+        const std::size_t close = text_.substr(0, reach).find(']', start + 1);
+        const std::size_t inside = unitsOf(
+            text_.substr(start + 1, (close == std::string_view::npos ? reach : close) - start - 1));
+        if (inside > MaxNameLength)
+            fail(err::IdentifierTooLong, start);
         if (close == std::string_view::npos)
             fail(err::ExpectedIdentifier, start);
         return make(Tok::Name, close + 1 - start);
@@ -156,10 +186,12 @@ void Lexer::next(Token &out)
         return make(Tok::String, i + 1 - start);
     }
     case '#': {
-        const std::size_t close = text_.find('#', start + 1);
-        const std::size_t newline = text_.find_first_of("\r\n", start + 1);
-        if (close == std::string_view::npos
-            || (newline != std::string_view::npos && newline < close))
+        // A date literal ends at its "#" and may not cross a line: the scan stops at either.
+        std::size_t close = start + 1;
+        while (close < text_.size() && text_[close] != '#' && text_[close] != '\r'
+            && text_[close] != '\n')
+            ++close;
+        if (close >= text_.size() || text_[close] != '#')
             fail(err::SyntaxError, start);
         return make(Tok::DateLiteral, close + 1 - start);
     }
@@ -194,6 +226,11 @@ void Lexer::next(Token &out)
     case '^':
         return make(Tok::Caret, 1);
     case '=':
+        // The language also reads "=<" and "=>" as "<=" and ">=".
+        if (at(1) == '<')
+            return make(Tok::LessEqual, 2);
+        if (at(1) == '>')
+            return make(Tok::GreaterEqual, 2);
         return make(Tok::Equal, 1);
     case '(':
         return make(Tok::LeftParen, 1);
@@ -210,7 +247,10 @@ void Lexer::next(Token &out)
     case '>':
         if (at(1) == '=')
             return make(Tok::GreaterEqual, 2);
+        if (at(1) == '<')
+            return make(Tok::NotEqual, 2); // "><" is "<>"
         return make(Tok::Greater, 1);
+
     default:
         break;
     }
@@ -230,8 +270,12 @@ std::vector<NameToken> StandaloneNames(std::string_view utf8Text)
     std::size_t counted = 0;
     int position = 1;
     try {
+        // A name after a member's point names the member, not a value of its own.
+        bool member = false;
         for (lexer.next(token); token.kind != detail::Tok::End; lexer.next(token)) {
-            if (token.kind != detail::Tok::Name)
+            const bool afterDot = member;
+            member = token.kind == detail::Tok::Dot;
+            if (token.kind != detail::Tok::Name || afterDot)
                 continue;
             std::string_view spelling = lexer.textOf(token);
             if (spelling.front() == '[')

@@ -1,21 +1,22 @@
 #include "script/value.h"
 
-#include <atomic>
+#include "script/budget.h"
+#include "script/error.h"
+#include "script/heap.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace script {
 
-namespace detail {
+namespace {
 
-// The shared part of a string or array value; the Value's type says which one it is.
-struct Heap {
-    std::atomic<int> references { 1 };
-    std::u16string string;
-    std::int16_t oddByte = -1; // the byte after the units of `string`, -1 if there is none
-    Array array;
-};
+detail::StringHeap *stringHeap(detail::Heap *heap)
+{
+    return static_cast<detail::StringHeap *>(heap);
+}
 
-} // namespace detail
+} // namespace
 
 void Value::retain() noexcept
 {
@@ -24,8 +25,14 @@ void Value::retain() noexcept
 
 void Value::release() noexcept
 {
-    if (heap_->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete heap_;
+    if (heap_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        if (heap_->budget)
+            heap_->budget->forget(*heap_);
+        if (type_ == Type::Array)
+            delete static_cast<detail::ArrayHeap *>(heap_);
+        else
+            delete stringHeap(heap_);
+    }
     heap_ = nullptr;
 }
 
@@ -108,17 +115,18 @@ Value Value::fromDate(double serial) noexcept
 
 Value Value::fromString(std::u16string s)
 {
+    auto *heap = new detail::StringHeap;
+    heap->string = std::move(s);
     Value v;
     v.type_ = Type::String;
-    v.heap_ = new detail::Heap;
-    v.heap_->string = std::move(s);
+    v.heap_ = heap;
     return v;
 }
 
 Value Value::fromOddBytes(std::u16string units, std::uint8_t lastByte)
 {
     Value v = fromString(std::move(units));
-    v.heap_->oddByte = lastByte;
+    stringHeap(v.heap_)->oddByte = lastByte;
     return v;
 }
 
@@ -129,10 +137,11 @@ Value Value::fromUtf8(std::string_view utf8)
 
 Value Value::fromArray(Array array)
 {
+    auto *heap = new detail::ArrayHeap;
+    heap->array = std::move(array);
     Value v;
     v.type_ = Type::Array;
-    v.heap_ = new detail::Heap;
-    v.heap_->array = std::move(array);
+    v.heap_ = heap;
     return v;
 }
 
@@ -153,22 +162,65 @@ bool Value::isNumber() const noexcept
 
 const std::u16string &Value::asString() const noexcept
 {
-    return heap_->string;
+    return stringHeap(heap_)->string;
 }
 
 bool Value::hasOddByte() const noexcept
 {
-    return type_ == Type::String && heap_->oddByte >= 0;
+    return type_ == Type::String && stringHeap(heap_)->oddByte >= 0;
 }
 
 std::uint8_t Value::oddByte() const noexcept
 {
-    return std::uint8_t(heap_->oddByte);
+    return std::uint8_t(stringHeap(heap_)->oddByte);
 }
 
 const Array &Value::asArray() const noexcept
 {
-    return heap_->array;
+    return static_cast<const detail::ArrayHeap *>(heap_)->array;
+}
+
+bool Value::appendInPlace(std::u16string_view units, int oddByte)
+{
+    if (type_ != Type::String || heap_->references.load(std::memory_order_acquire) != 1)
+        return false;
+    detail::StringHeap &heap = *stringHeap(heap_);
+    std::u16string &s = heap.string;
+    // With an odd byte of its own, every unit appended is split across two of the result.
+    const bool shifted = heap.oddByte >= 0;
+    const std::size_t bytes = units.size() * 2 + (oddByte >= 0 ? 1 : 0) + (shifted ? 1 : 0);
+    const std::size_t length = s.size() + bytes / 2;
+    if (length > MaxStringLength)
+        throw ScriptException(err::OutOfMemory);
+    if (length > s.capacity()) {
+        // Doubling keeps a chain of appends linear; the budget sees the new buffer first.
+        const std::size_t capacity = std::max(length, std::min(s.capacity() * 2, MaxStringLength));
+        if (heap.budget)
+            heap.budget->resize(heap, detail::StringBytes(capacity));
+        s.reserve(capacity);
+    }
+    if (!shifted) {
+        s.append(units);
+        heap.oddByte = std::int16_t(oddByte);
+        return true;
+    }
+    int pending = heap.oddByte;
+    const auto add = [&](int byte) {
+        if (pending < 0) {
+            pending = byte;
+            return;
+        }
+        s.push_back(char16_t(pending | (byte << 8)));
+        pending = -1;
+    };
+    for (const char16_t unit : units) {
+        add(unit & 0xFF);
+        add(unit >> 8);
+    }
+    if (oddByte >= 0)
+        add(oddByte);
+    heap.oddByte = std::int16_t(pending);
+    return true;
 }
 
 std::string TypeName(const Value &v)
