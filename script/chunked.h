@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 namespace script::detail {
@@ -43,8 +44,10 @@ public:
     {
         if (blocks_.size() > 1)
             blocks_.resize(1);
-        for (std::size_t i = 0; i < size_ && i < PerBlock; ++i)
-            blocks_[0][i] = T {};
+        // What the kept block holds is never read again, but may hold resources of its own.
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            for (std::size_t i = 0; i < size_ && i < PerBlock; ++i)
+                blocks_[0][i] = T {};
         size_ = 0;
     }
 

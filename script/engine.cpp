@@ -117,10 +117,15 @@ Value Engine::evaluate(std::string_view text)
     begin(0);
     program_.text = text;
     program_.clock = &clock_;
-    // The caller's text is the program's only while it evaluates.
+    // The caller's text is the program's only while it evaluates, and a long program is not
+    // kept after it.
     struct Borrow {
         Program &program;
-        ~Borrow() { program.text = {}; }
+        ~Borrow()
+        {
+            program.text = {};
+            program.clear();
+        }
     } borrow { program_ };
     CompileProgram(program_, depth_, *this, budget_);
     BuildFastForm(program_);

@@ -238,6 +238,8 @@ void Lexer::next(Token &out)
         return make(Tok::RightParen, 1);
     case ',':
         return make(Tok::Comma, 1);
+    case '.':
+        return make(Tok::LoneDot, 1);
     case '<':
         if (at(1) == '>')
             return make(Tok::NotEqual, 2);

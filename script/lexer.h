@@ -30,6 +30,7 @@ enum class Tok : std::uint32_t {
     RightParen,
     Comma,
     Dot, // "." right after a name or a ")": member access
+    LoneDot, // "." apart from a name, and no number's: the language's With member, no expression
     // Keywords, told apart from names without regard to case.
     Mod,
     And,
