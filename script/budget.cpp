@@ -21,6 +21,8 @@ std::size_t ArrayBytes(std::size_t capacity)
 
 std::size_t HeapBytes(const Value &v)
 {
+    if (!v.heap())
+        return 0;
     switch (v.type()) {
     case Type::String:
         return StringBytes(v.asString().capacity());

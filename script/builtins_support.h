@@ -65,14 +65,19 @@ inline void CheckLength(CallContext &ctx, std::size_t length)
 // Split of a text at the string limit would otherwise make millions of empty parts.
 constexpr std::size_t MaxArrayLength = std::size_t { 1 } << 20;
 
-// Raises 7 before an array of `length` strings of `units` UTF-16 units in all would pass the
-// array limit or the budget.
-inline void CheckArrayOfStrings(CallContext &ctx, std::size_t length, std::size_t units)
+// What a string of `length` units made for an array keeps alive (the empty one nothing).
+inline std::size_t PartBytes(std::size_t length)
+{
+    return length ? detail::StringBytes(length) : 0;
+}
+
+// Raises 7 before an array of `length` elements, whose strings keep `partBytes` alive, would
+// pass the array limit or the budget.
+inline void CheckArrayOfStrings(CallContext &ctx, std::size_t length, std::size_t partBytes)
 {
     if (length > MaxArrayLength)
         throw ScriptException(err::OutOfMemory);
-    ctx.checkMemory(
-        detail::ArrayBytes(length) + length * detail::StringBytes(0) + units * sizeof(char16_t));
+    ctx.checkMemory(detail::ArrayBytes(length) + partBytes);
 }
 
 inline Value Str(CallContext &ctx, std::u16string s)

@@ -169,6 +169,7 @@ Value Engine::eval(std::u16string_view text)
     nested.clock = &clock_;
     const std::size_t textBytes = nested.ownText.capacity() + AllocationOverhead;
     budget_.charge(textBytes);
+    checkTimeout();
     // The nested program is gone when its value comes back.
     struct Credit {
         Budget &budget;

@@ -148,8 +148,9 @@ void Lexer::next(Token &out)
         return make(Tok::Number, i - start);
     }
     if (isNameStart(c)) {
+        // A name past the longest one is refused before the rest of it is read.
         std::size_t i = start;
-        while (i < text_.size() && isNameChar(text_[i]))
+        while (i < text_.size() && isNameChar(text_[i]) && i - start <= MaxNameLength)
             ++i;
         if (i - start > MaxNameLength)
             fail(err::IdentifierTooLong, start);

@@ -115,18 +115,25 @@ Value Value::fromDate(double serial) noexcept
 
 Value Value::fromString(std::u16string s)
 {
-    auto *heap = new detail::StringHeap;
-    heap->string = std::move(s);
     Value v;
     v.type_ = Type::String;
+    // The empty string needs no heap: Split of a long run of delimiters makes millions of them.
+    if (s.empty())
+        return v;
+    auto *heap = new detail::StringHeap;
+    heap->string = std::move(s);
     v.heap_ = heap;
     return v;
 }
 
 Value Value::fromOddBytes(std::u16string units, std::uint8_t lastByte)
 {
-    Value v = fromString(std::move(units));
-    stringHeap(v.heap_)->oddByte = lastByte;
+    auto *heap = new detail::StringHeap;
+    heap->string = std::move(units);
+    heap->oddByte = lastByte;
+    Value v;
+    v.type_ = Type::String;
+    v.heap_ = heap;
     return v;
 }
 
@@ -162,12 +169,13 @@ bool Value::isNumber() const noexcept
 
 const std::u16string &Value::asString() const noexcept
 {
-    return stringHeap(heap_)->string;
+    static const std::u16string empty;
+    return heap_ ? stringHeap(heap_)->string : empty;
 }
 
 bool Value::hasOddByte() const noexcept
 {
-    return type_ == Type::String && stringHeap(heap_)->oddByte >= 0;
+    return type_ == Type::String && heap_ && stringHeap(heap_)->oddByte >= 0;
 }
 
 std::uint8_t Value::oddByte() const noexcept
@@ -182,7 +190,7 @@ const Array &Value::asArray() const noexcept
 
 bool Value::appendInPlace(std::u16string_view units, int oddByte)
 {
-    if (type_ != Type::String || heap_->references.load(std::memory_order_acquire) != 1)
+    if (type_ != Type::String || !heap_ || heap_->references.load(std::memory_order_acquire) != 1)
         return false;
     detail::StringHeap &heap = *stringHeap(heap_);
     std::u16string &s = heap.string;
@@ -285,31 +293,41 @@ std::u16string Utf16FromUtf8(std::string_view s)
 
 std::string Utf8FromUtf16(std::u16string_view s)
 {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char32_t cp = s[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00
-            && s[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
+    const char16_t *const begin = s.data();
+    const char16_t *const end = begin + s.size();
+    // The code point at u, moving u past it; a lone surrogate stands for U+FFFD.
+    const auto next = [end](const char16_t *&u) -> char32_t {
+        const char32_t unit = *u++;
+        if (unit < 0xD800 || unit > 0xDFFF)
+            return unit;
+        if (unit <= 0xDBFF && u != end && *u >= 0xDC00 && *u <= 0xDFFF)
+            return 0x10000 + ((unit - 0xD800) << 10) + (*u++ - 0xDC00);
+        return 0xFFFD;
+    };
+    // Measured first and written in place: a long text is one allocation and no appends.
+    std::size_t bytes = 0;
+    for (const char16_t *u = begin; u != end;) {
+        const char32_t cp = next(u);
+        bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    }
+    std::string out(bytes, '\0');
+    char *p = out.data();
+    for (const char16_t *u = begin; u != end;) {
+        const char32_t cp = next(u);
         if (cp < 0x80) {
-            out.push_back(char(cp));
+            *p++ = char(cp);
         } else if (cp < 0x800) {
-            out.push_back(char(0xC0 | (cp >> 6)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
+            *p++ = char(0xC0 | (cp >> 6));
+            *p++ = char(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            out.push_back(char(0xE0 | (cp >> 12)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
+            *p++ = char(0xE0 | (cp >> 12));
+            *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = char(0x80 | (cp & 0x3F));
         } else {
-            out.push_back(char(0xF0 | (cp >> 18)));
-            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
+            *p++ = char(0xF0 | (cp >> 18));
+            *p++ = char(0x80 | ((cp >> 12) & 0x3F));
+            *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = char(0x80 | (cp & 0x3F));
         }
     }
     return out;

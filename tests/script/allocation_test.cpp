@@ -26,7 +26,8 @@ constexpr std::size_t Header = alignof(std::max_align_t);
 
 } // namespace
 
-void *operator new(std::size_t size)
+// Kept out of line, so that the compiler does not mistake the header for a fault at a call.
+[[gnu::noinline]] void *operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
     auto *block = static_cast<unsigned char *>(std::malloc(size + Header));
@@ -41,7 +42,7 @@ void *operator new(std::size_t size)
     return block + Header;
 }
 
-void operator delete(void *p) noexcept
+[[gnu::noinline]] void operator delete(void *p) noexcept
 {
     if (!p)
         return;

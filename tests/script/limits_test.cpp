@@ -118,6 +118,7 @@ TEST(Limits, EachLimitAndItsError)
 {
     const std::string tiny = "0." + std::string(330, '0') + "1";
     const std::string huge = "1" + std::string(310, '0');
+    const std::string parts = "Split(Replace(Space(1048575), \" \", \"a \"))";
     const LimitCase cases[] = {
         // One string holds at most 16,777,216 units, however it is made.
         { "Len(Space(16777216))", "Long 16777216" },
@@ -131,9 +132,11 @@ TEST(Limits, EachLimitAndItsError)
         { "UBound(Split(Space(1048575)))", "Long 1048575" },
         { "UBound(Split(Space(1048576)))", "Error 7" },
         // One evaluation keeps at most 256 MiB alive, the elements of its arrays included: a
-        // Split of a million parts takes about 100 MiB.
-        { "UBound(Array(" + Repeated("Split(Space(1048575))", 2, ", ") + "))", "Long 1" },
-        { "UBound(Array(" + Repeated("Split(Space(1048575))", 3, ", ") + "))", "Error 7" },
+        // Split of a million empty parts takes 24 MiB, of a million parts "a" about 120 MiB.
+        { "UBound(Array(" + Repeated("Split(Space(1048575))", 10, ", ") + "))", "Long 9" },
+        { "UBound(Array(" + Repeated("Split(Space(1048575))", 11, ", ") + "))", "Error 7" },
+        { "UBound(Array(" + Repeated(parts, 2, ", ") + "))", "Long 1" },
+        { "UBound(Array(" + Repeated(parts, 3, ", ") + "))", "Error 7" },
         { "UBound(Array(" + Repeated("Space(16777216)", 7, ", ") + "))", "Long 6" },
         { "UBound(Array(" + Repeated("Space(16777216)", 8, ", ") + "))", "Error 7" },
         { "Len(Join(Array(" + Repeated("Space(16777216)", 7, ", ") + "), \"\"))", "Error 7" },
