@@ -33,16 +33,9 @@ std::size_t HeapBytes(const Value &v)
     }
 }
 
-void Budget::require(std::size_t bytes) const
+void Budget::exceeded()
 {
-    if (bytes > Limit - live_)
-        throw ScriptException(err::OutOfMemory);
-}
-
-void Budget::charge(std::size_t bytes)
-{
-    require(bytes);
-    live_ += bytes;
+    throw ScriptException(err::OutOfMemory);
 }
 
 std::size_t Budget::adopt(const Value &v)

@@ -22,9 +22,17 @@ public:
     std::size_t live() const noexcept { return live_; }
 
     // Raises 7 unless `bytes` more would stay within the limit; counts nothing.
-    void require(std::size_t bytes) const;
+    void require(std::size_t bytes) const
+    {
+        if (bytes > Limit - live_)
+            exceeded();
+    }
     // Counts `bytes` more, or raises 7 (counting nothing) past the limit.
-    void charge(std::size_t bytes);
+    void charge(std::size_t bytes)
+    {
+        require(bytes);
+        live_ += bytes;
+    }
     void credit(std::size_t bytes) noexcept { live_ = bytes < live_ ? live_ - bytes : 0; }
 
     // Counts the strings and arrays of a value that a step has just made: those that this value
@@ -39,6 +47,8 @@ public:
     void resize(Heap &heap, std::size_t bytes);
 
 private:
+    [[noreturn]] static void exceeded();
+
     std::size_t live_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <memory>
 #include <span>
-#include <type_traits>
 #include <vector>
 
 namespace script::detail {
@@ -23,32 +22,31 @@ public:
     std::size_t size() const noexcept { return size_; }
     bool empty() const noexcept { return size_ == 0; }
     // Whether the next push_back begins a block.
-    bool atBlockStart() const noexcept { return size_ % PerBlock == 0; }
+    bool atBlockStart() const noexcept { return next_ == blockEnd_; }
 
     T &operator[](std::size_t i) noexcept { return blocks_[i / PerBlock][i % PerBlock]; }
     const T &operator[](std::size_t i) const noexcept
     {
         return blocks_[i / PerBlock][i % PerBlock];
     }
-    T &back() noexcept { return (*this)[size_ - 1]; }
-    const T &back() const noexcept { return (*this)[size_ - 1]; }
+    T &back() noexcept { return next_[-1]; }
+    const T &back() const noexcept { return next_[-1]; }
 
     void push_back(const T &v)
     {
-        if (size_ == blocks_.size() * PerBlock)
-            blocks_.push_back(std::make_unique<T[]>(PerBlock));
-        (*this)[size_++] = v;
+        if (next_ == blockEnd_)
+            startBlock();
+        *next_++ = v;
+        ++size_;
     }
 
+    // What the kept block held is never read again: push_back assigns over it.
     void clear()
     {
         if (blocks_.size() > 1)
             blocks_.resize(1);
-        // What the kept block holds is never read again, but may hold resources of its own.
-        if constexpr (!std::is_trivially_destructible_v<T>)
-            for (std::size_t i = 0; i < size_ && i < PerBlock; ++i)
-                blocks_[0][i] = T {};
         size_ = 0;
+        next_ = blockEnd_ = nullptr;
     }
 
     // The blocks in order, each as the span of what it holds.
@@ -59,6 +57,7 @@ public:
         return { blocks_[b].get(), size_ - first < PerBlock ? size_ - first : PerBlock };
     }
 
+    // Walks a block with a pointer and steps to the next block at its end.
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -68,36 +67,52 @@ public:
         using reference = const T &;
 
         const_iterator() = default;
-        const_iterator(const Chunked *owner, std::size_t i)
-            : owner_(owner)
-            , i_(i)
+        const_iterator(const std::unique_ptr<T[]> *block, std::size_t left)
+            : block_(block)
+            , at_(left ? block->get() : nullptr)
+            , left_(left)
         {
         }
-        reference operator*() const { return (*owner_)[i_]; }
-        pointer operator->() const { return &(*owner_)[i_]; }
+        reference operator*() const { return *at_; }
+        pointer operator->() const { return at_; }
         const_iterator &operator++()
         {
-            ++i_;
+            if (--left_ == 0)
+                at_ = nullptr;
+            else if (++at_ == block_->get() + PerBlock)
+                at_ = (++block_)->get();
             return *this;
         }
         const_iterator operator++(int)
         {
             const_iterator before = *this;
-            ++i_;
+            ++*this;
             return before;
         }
-        bool operator==(const const_iterator &other) const { return i_ == other.i_; }
+        bool operator==(const const_iterator &other) const { return left_ == other.left_; }
 
     private:
-        const Chunked *owner_ = nullptr;
-        std::size_t i_ = 0;
+        const std::unique_ptr<T[]> *block_ = nullptr;
+        const T *at_ = nullptr;
+        std::size_t left_ = 0; // the elements from this one to the end
     };
-    const_iterator begin() const { return { this, 0 }; }
-    const_iterator end() const { return { this, size_ }; }
+    const_iterator begin() const { return { blocks_.data(), size_ }; }
+    const_iterator end() const { return { blocks_.data(), 0 }; }
 
 private:
+    void startBlock()
+    {
+        const std::size_t b = size_ / PerBlock;
+        if (b == blocks_.size())
+            blocks_.push_back(std::make_unique<T[]>(PerBlock));
+        next_ = blocks_[b].get();
+        blockEnd_ = next_ + PerBlock;
+    }
+
     std::vector<std::unique_ptr<T[]>> blocks_;
     std::size_t size_ = 0;
+    T *next_ = nullptr; // where push_back puts the next element, in its block
+    T *blockEnd_ = nullptr;
 };
 
 } // namespace script::detail

@@ -124,7 +124,8 @@ Value Engine::evaluate(std::string_view text)
         ~Borrow()
         {
             program.text = {};
-            program.clear();
+            if (program.large())
+                program.clear();
         }
     } borrow { program_ };
     CompileProgram(program_, depth_, *this, budget_);
@@ -184,7 +185,7 @@ Value Engine::eval(std::u16string_view text)
 
 void Engine::adopt(const Value &v)
 {
-    if (budget_.adopt(v) >= LargeStep)
+    if (v.heap() && budget_.adopt(v) >= LargeStep)
         checkTimeout();
 }
 

@@ -59,10 +59,14 @@ Tok keywordOrName(std::string_view w)
     // all the rest.
     if (w.size() < 2 || w.size() > 7)
         return Tok::Name;
+    // The table is in alphabetical order: the search ends at the first later initial.
     const char initial = char(w[0] | 0x20);
-    for (const Keyword &k : keywords)
+    for (const Keyword &k : keywords) {
+        if (k.name[0] > initial)
+            break;
         if (k.name[0] == initial && sameWord(w, k.name))
             return k.kind;
+    }
     return Tok::Name;
 }
 

@@ -99,8 +99,9 @@ bool isDigit(char c)
 // The parser reads the engine's clock after this many tokens.
 constexpr unsigned TimeCheckInterval = 256;
 
-// Up to this many constants are looked up one by one; past it, a table finds them.
-constexpr std::size_t ScannedConstants = 16;
+// A program keeps its first constants as they come, alike or not; past this many, a table finds
+// those it already holds, so that a long text of numbers keeps each only once.
+constexpr std::size_t UnsharedConstants = 16;
 
 // A constant's subtype and payload to the bit: two constants alike in both are one constant.
 std::uint64_t payloadOf(const Value &v)
@@ -219,18 +220,20 @@ private:
 
     void emitRaise(int number, const Token &name) { emit(Op::Raise, site(nullptr, name, number)); }
 
-    // The index of a constant equal to v, added if there is none yet.
+    // The index of a constant for v: a new one among the first few, else one equal to v, added
+    // if there is none yet.
     std::uint32_t intern(const Value &v)
     {
+        if (table_.empty() && p_.constants.size() < UnsharedConstants)
+            return append(p_.constants, v);
+        return share(v);
+    }
+
+    std::uint32_t share(const Value &v)
+    {
         Chunked<Value> &constants = p_.constants;
-        if (table_.empty()) {
-            for (std::size_t i = 0; i < constants.size(); ++i)
-                if (sameConstant(constants[i], v))
-                    return std::uint32_t(i);
-            if (constants.size() < ScannedConstants)
-                return append(constants, v);
+        if (table_.empty())
             grow();
-        }
         std::size_t slot = hashOf(v) & (table_.size() - 1);
         for (; table_[slot] != 0; slot = (slot + 1) & (table_.size() - 1))
             if (sameConstant(constants[table_[slot] - 1], v))

@@ -110,6 +110,12 @@ public:
         texts.clear();
         bytes = 0;
     }
+    // Whether a part has grown past its first block, which clear() would free.
+    bool large() const
+    {
+        return code.blockCount() > 1 || constants.blockCount() > 1 || functions.blockCount() > 1
+            || texts.blockCount() > 1;
+    }
     std::string_view name(const CallSite &site) const
     {
         return text.substr(site.nameStart, site.nameLength);

@@ -69,9 +69,12 @@ public:
         other.type_ = Type::Empty;
         other.missing_ = false;
     }
+    // Assignments between values without a heap (numbers and the like) are plain copies.
     Value &operator=(const Value &other) noexcept
     {
-        if (this != &other) {
+        if (!heap_ && !other.heap_) {
+            copyPayload(other);
+        } else if (this != &other) {
             Value copy(other);
             swap(copy);
         }
@@ -79,7 +82,9 @@ public:
     }
     Value &operator=(Value &&other) noexcept
     {
-        if (this != &other) {
+        if (!heap_ && !other.heap_) {
+            copyPayload(other);
+        } else if (this != &other) {
             Value moved(std::move(other));
             swap(moved);
         }
@@ -151,6 +156,12 @@ public:
 private:
     void retain() noexcept;
     void release() noexcept;
+    void copyPayload(const Value &other) noexcept
+    {
+        type_ = other.type_;
+        missing_ = other.missing_;
+        u_ = other.u_;
+    }
     void swap(Value &other) noexcept
     {
         std::swap(type_, other.type_);

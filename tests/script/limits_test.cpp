@@ -173,6 +173,25 @@ TEST(Limits, EachLimitAndItsError)
         EXPECT_EQ(Outcome(engine, c.text), c.outcome) << c.text.substr(0, 120);
 }
 
+TEST(Limits, AChainGrownInPlaceKeepsEveryByte)
+{
+    // The string on the left grows where it stands, odd bytes included: «"ab" & ChrB(65)» ends in
+    // the byte 41, which pairs with the next byte appended.
+    static constexpr EvalCase cases[] = {
+        { "\"ab\" & ChrB(65) & ChrB(66)", "String ab\u4241" },
+        { "LenB(\"ab\" & ChrB(65) & \"cd\")", "Long 9" },
+        { "AscB(MidB(\"ab\" & ChrB(65) & \"cd\", 5))", "Integer 65" },
+        { "AscB(MidB(\"ab\" & ChrB(65) & \"cd\", 6))", "Integer 99" },
+        { "AscB(MidB(\"ab\" & ChrB(65) & \"cd\", 7))", "Integer 0" },
+        { "LenB(ChrB(65) & ChrB(66) & ChrB(67))", "Long 3" },
+        { "\"x\" & ChrB(65) & ChrB(66) & 1 & Null & True & Empty", "String x\u42411True" },
+        { "\"a\" + \"b\" + Empty + \"c\"", "String abc" },
+        { "\"a\" & \"b\" & Nothing", "Error 91" },
+        { "\"a\" & \"b\" & Split(\"x\")", "Error 13" },
+    };
+    ExpectOutcomes(cases);
+}
+
 TEST(Limits, TheTimeoutCoversParsing)
 {
     // Texts whose fault comes at their end: only a parse that reads the clock stops earlier.
