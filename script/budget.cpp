@@ -5,12 +5,17 @@
 
 namespace script::detail {
 
+namespace {
+
+// A short string lives inside its heap; a longer one has a buffer of its own, ended by a 0.
+const std::size_t insideCapacity = std::u16string().capacity();
+
+} // namespace
+
 std::size_t StringBytes(std::size_t capacity)
 {
-    // A short string lives inside its heap; a longer one has a buffer of its own, ended by a 0.
-    static const std::size_t inside = std::u16string().capacity();
     return sizeof(StringHeap) + AllocationOverhead
-        + (capacity > inside ? (capacity + 1) * sizeof(char16_t) + AllocationOverhead : 0);
+        + (capacity > insideCapacity ? (capacity + 1) * sizeof(char16_t) + AllocationOverhead : 0);
 }
 
 std::size_t ArrayBytes(std::size_t capacity)
@@ -44,12 +49,14 @@ std::size_t Budget::adopt(const Value &v)
     // A heap that another value shares was made before this step (or belongs to a program).
     if (!heap || heap->budget || heap->references.load(std::memory_order_acquire) != 1)
         return 0;
-    const std::size_t bytes = HeapBytes(v);
+    const bool array = v.type() == Type::Array;
+    const std::size_t bytes
+        = array ? ArrayBytes(v.asArray().items.capacity()) : StringBytes(v.asString().capacity());
     charge(bytes);
     heap->budget = this;
     heap->charged = bytes;
     std::size_t total = bytes;
-    if (v.type() == Type::Array)
+    if (array)
         for (const Value &item : v.asArray().items)
             total += adopt(item);
     return total;

@@ -4,7 +4,9 @@
 #include "script/sourcetext.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <iterator>
 
 namespace script::detail {
 
@@ -53,20 +55,35 @@ bool sameWord(std::string_view word, std::string_view lower)
     return true;
 }
 
+// The keywords of each initial letter: a range of the table, which is in alphabetical order.
+struct Initial {
+    std::uint8_t first = 0;
+    std::uint8_t end = 0;
+};
+constexpr std::array<Initial, 26> initials = [] {
+    std::array<Initial, 26> ranges {};
+    for (std::size_t i = 0; i < std::size(keywords); ++i) {
+        Initial &r = ranges[std::size_t(keywords[i].name[0] - 'a')];
+        if (r.end == 0)
+            r.first = std::uint8_t(i);
+        r.end = std::uint8_t(i + 1);
+    }
+    return ranges;
+}();
+
 Tok keywordOrName(std::string_view w)
 {
     // Most names are no keyword: the length rules them out cheaply, the initial letter nearly
     // all the rest.
     if (w.size() < 2 || w.size() > 7)
         return Tok::Name;
-    // The table is in alphabetical order: the search ends at the first later initial.
     const char initial = char(w[0] | 0x20);
-    for (const Keyword &k : keywords) {
-        if (k.name[0] > initial)
-            break;
-        if (k.name[0] == initial && sameWord(w, k.name))
-            return k.kind;
-    }
+    if (initial < 'a' || initial > 'z')
+        return Tok::Name;
+    const Initial r = initials[std::size_t(initial - 'a')];
+    for (std::size_t i = r.first; i < r.end; ++i)
+        if (sameWord(w, keywords[i].name))
+            return keywords[i].kind;
     return Tok::Name;
 }
 
@@ -113,9 +130,9 @@ void Lexer::next(Token &out)
     // Stored whole from registers: a token returned by value went through memory piecewise
     // and stalled every later copy of it.
     const bool member = afterDot_;
+    afterDot_ = false;
     auto make = [&](Tok kind, std::size_t length) {
         pos_ = start + length;
-        afterDot_ = kind == Tok::Dot;
         out = Token { kind, std::uint32_t(start), std::uint32_t(length) };
     };
     if (pos_ >= text_.size())
@@ -125,12 +142,18 @@ void Lexer::next(Token &out)
     const auto at
         = [&](std::size_t i) { return start + i < text_.size() ? text_[start + i] : '\0'; };
 
-    // A point right after a name or a ")" is member access, even before a digit; a number's
-    // own point is read with the number.
-    if (c == '.' && start > 0
-        && (isNameChar(text_[start - 1]) || text_[start - 1] == ')' || text_[start - 1] == ']'))
-        return make(Tok::Dot, 1);
-    if (isDigit(c) || (c == '.' && isDigit(at(1)))) {
+    if (c == '.') {
+        // A point right after a name or a ")" is member access, even before a digit; a
+        // number's own point is read with the number.
+        const char before = start > 0 ? text_[start - 1] : ' ';
+        if (isNameChar(before) || before == ')' || before == ']') {
+            afterDot_ = true;
+            return make(Tok::Dot, 1);
+        }
+        if (!isDigit(at(1)))
+            return make(Tok::LoneDot, 1);
+    }
+    if (isDigit(c) || c == '.') {
         std::size_t i = start;
         while (i < text_.size() && isDigit(text_[i]))
             ++i;
@@ -153,8 +176,9 @@ void Lexer::next(Token &out)
     }
     if (isNameStart(c)) {
         // A name past the longest one is refused before the rest of it is read.
+        const std::size_t reach = std::min(text_.size(), start + MaxNameLength + 1);
         std::size_t i = start;
-        while (i < text_.size() && isNameChar(text_[i]) && i - start <= MaxNameLength)
+        while (i < reach && isNameChar(text_[i]))
             ++i;
         if (i - start > MaxNameLength)
             fail(err::IdentifierTooLong, start);
@@ -243,8 +267,6 @@ void Lexer::next(Token &out)
         return make(Tok::RightParen, 1);
     case ',':
         return make(Tok::Comma, 1);
-    case '.':
-        return make(Tok::LoneDot, 1);
     case '<':
         if (at(1) == '>')
             return make(Tok::NotEqual, 2);

@@ -610,15 +610,18 @@ private:
 
 Value StringLiteral(std::string_view quoted)
 {
-    std::u16string inner = Utf16FromUtf8(quoted.substr(1, quoted.size() - 2));
+    const std::string_view written = quoted.substr(1, quoted.size() - 2);
+    std::u16string inner = Utf16FromUtf8(written);
     // Each doubled quote stands for one.
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < inner.size(); ++i, ++kept) {
-        inner[kept] = inner[i];
-        if (inner[i] == u'"')
-            ++i;
+    if (written.find('"') != std::string_view::npos) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < inner.size(); ++i, ++kept) {
+            inner[kept] = inner[i];
+            if (inner[i] == u'"')
+                ++i;
+        }
+        inner.resize(kept);
     }
-    inner.resize(kept);
     if (inner.size() > MaxStringLength)
         throw ScriptException(err::OutOfMemory);
     return Value::fromString(std::move(inner));

@@ -11,6 +11,9 @@ namespace script {
 
 namespace {
 
+// What a string value without a heap holds.
+const std::u16string emptyString;
+
 detail::StringHeap *stringHeap(detail::Heap *heap)
 {
     return static_cast<detail::StringHeap *>(heap);
@@ -169,8 +172,7 @@ bool Value::isNumber() const noexcept
 
 const std::u16string &Value::asString() const noexcept
 {
-    static const std::u16string empty;
-    return heap_ ? stringHeap(heap_)->string : empty;
+    return heap_ ? stringHeap(heap_)->string : emptyString;
 }
 
 bool Value::hasOddByte() const noexcept
