@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace script::detail {
@@ -49,13 +48,7 @@ public:
         next_ = blockEnd_ = nullptr;
     }
 
-    // The blocks in order, each as the span of what it holds.
     std::size_t blockCount() const noexcept { return (size_ + PerBlock - 1) / PerBlock; }
-    std::span<const T> block(std::size_t b) const noexcept
-    {
-        const std::size_t first = b * PerBlock;
-        return { blocks_[b].get(), size_ - first < PerBlock ? size_ - first : PerBlock };
-    }
 
     // Walks a block with a pointer and steps to the next block at its end.
     class const_iterator {

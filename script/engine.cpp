@@ -201,93 +201,90 @@ Value Engine::run(Program &p, double x)
         ~Clear() { stack.clear(); }
     } clear { stack };
     unsigned untilCheck = TimeCheckInterval;
-    for (std::size_t block = 0; block < p.code.blockCount(); ++block) {
-        for (const Instruction &in : p.code.block(block)) {
-            if (--untilCheck == 0) {
-                untilCheck = TimeCheckInterval;
-                checkTimeout();
+    for (const Instruction &in : p.code) {
+        if (--untilCheck == 0) {
+            untilCheck = TimeCheckInterval;
+            checkTimeout();
+        }
+        switch (in.op) {
+        case Op::Push:
+            stack.push_back(p.constants[in.operand]);
+            break;
+        case Op::PushText: {
+            const TextRef t = p.texts[in.operand];
+            stack.push_back(StringLiteral(p.text.substr(t.start, t.length)));
+            adopt(stack.back());
+            break;
+        }
+        case Op::PushNamedText:
+            stack.push_back(Constants()[in.operand].value());
+            adopt(stack.back());
+            break;
+        case Op::PushVariable:
+            stack.push_back(Value::fromDouble(x));
+            break;
+        case Op::PushMissing:
+            stack.push_back(Value::missing());
+            break;
+        case Op::Negate:
+            stack.back() = NegateValue(stack.back(), regional_);
+            break;
+        case Op::Identity:
+            stack.back() = IdentityValue(stack.back(), regional_);
+            break;
+        case Op::Not:
+            stack.back() = NotValue(stack.back(), regional_);
+            break;
+        case Op::Call: {
+            const CallSite &site = p.functions[in.operand];
+            const std::size_t first = stack.size() - site.count;
+            Value result;
+            try {
+                result = site.builtin->fn(*this, Args(stack.data() + first, site.count));
+            } catch (const ScriptException &e) {
+                // The language names the function with a type mismatch it raises.
+                if (e.number() == err::TypeMismatch && e.detail().empty())
+                    throw ScriptException(err::TypeMismatch, std::string(p.name(site)));
+                throw;
             }
-            switch (in.op) {
-            case Op::Push:
-                stack.push_back(p.constants[in.operand]);
-                break;
-            case Op::PushText: {
-                const TextRef t = p.texts[in.operand];
-                stack.push_back(StringLiteral(p.text.substr(t.start, t.length)));
-                adopt(stack.back());
-                break;
+            stack.resize(first);
+            stack.push_back(std::move(result));
+            adopt(stack.back());
+            break;
+        }
+        case Op::Index: {
+            const CallSite &site = p.functions[in.operand];
+            const std::size_t first = stack.size() - site.count;
+            Value result;
+            try {
+                result = index(stack[first - 1], Args(stack.data() + first, site.count), regional_);
+            } catch (const ScriptException &e) {
+                if (e.number() == err::TypeMismatch)
+                    throw ScriptException(err::TypeMismatch, std::string(p.name(site)));
+                throw;
             }
-            case Op::PushNamedText:
-                stack.push_back(Constants()[in.operand].value());
-                adopt(stack.back());
-                break;
-            case Op::PushVariable:
-                stack.push_back(Value::fromDouble(x));
-                break;
-            case Op::PushMissing:
-                stack.push_back(Value::missing());
-                break;
-            case Op::Negate:
-                stack.back() = NegateValue(stack.back(), regional_);
-                break;
-            case Op::Identity:
-                stack.back() = IdentityValue(stack.back(), regional_);
-                break;
-            case Op::Not:
-                stack.back() = NotValue(stack.back(), regional_);
-                break;
-            case Op::Call: {
-                const CallSite &site = p.functions[in.operand];
-                const std::size_t first = stack.size() - site.count;
-                Value result;
-                try {
-                    result = site.builtin->fn(*this, Args(stack.data() + first, site.count));
-                } catch (const ScriptException &e) {
-                    // The language names the function with a type mismatch it raises.
-                    if (e.number() == err::TypeMismatch && e.detail().empty())
-                        throw ScriptException(err::TypeMismatch, std::string(p.name(site)));
-                    throw;
-                }
-                stack.resize(first);
-                stack.push_back(std::move(result));
-                adopt(stack.back());
-                break;
+            stack.resize(first - 1);
+            stack.push_back(std::move(result));
+            break;
+        }
+        case Op::Raise: {
+            const CallSite &site = p.functions[in.operand];
+            throw ScriptException(site.count, std::string(p.name(site)));
+        }
+        default: {
+            Value &a = stack[stack.size() - 2];
+            const Value &b = stack.back();
+            double r = 0;
+            if (a.type() == Type::Double && b.type() == Type::Double
+                && doubleArithmetic(in.op, a.asDouble(), b.asDouble(), r)) {
+                a = Value::fromDouble(r);
+            } else {
+                AccumulateValue(in.op, a, b, in.origin, regional_);
+                adopt(a);
             }
-            case Op::Index: {
-                const CallSite &site = p.functions[in.operand];
-                const std::size_t first = stack.size() - site.count;
-                Value result;
-                try {
-                    result = index(
-                        stack[first - 1], Args(stack.data() + first, site.count), regional_);
-                } catch (const ScriptException &e) {
-                    if (e.number() == err::TypeMismatch)
-                        throw ScriptException(err::TypeMismatch, std::string(p.name(site)));
-                    throw;
-                }
-                stack.resize(first - 1);
-                stack.push_back(std::move(result));
-                break;
-            }
-            case Op::Raise: {
-                const CallSite &site = p.functions[in.operand];
-                throw ScriptException(site.count, std::string(p.name(site)));
-            }
-            default: {
-                Value &a = stack[stack.size() - 2];
-                const Value &b = stack.back();
-                double r = 0;
-                if (a.type() == Type::Double && b.type() == Type::Double
-                    && doubleArithmetic(in.op, a.asDouble(), b.asDouble(), r)) {
-                    a = Value::fromDouble(r);
-                } else {
-                    AccumulateValue(in.op, a, b, in.origin, regional_);
-                    adopt(a);
-                }
-                stack.pop_back();
-                break;
-            }
-            }
+            stack.pop_back();
+            break;
+        }
         }
     }
     return std::move(stack.back());

@@ -127,10 +127,10 @@ void Lexer::next(Token &out)
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t'))
         ++pos_;
     const std::size_t start = pos_;
-    // Stored whole from registers: a token returned by value went through memory piecewise
-    // and stalled every later copy of it.
     const bool member = afterDot_;
     afterDot_ = false;
+    // Stored whole from registers: a token returned by value went through memory piecewise
+    // and stalled every later copy of it.
     auto make = [&](Tok kind, std::size_t length) {
         pos_ = start + length;
         out = Token { kind, std::uint32_t(start), std::uint32_t(length) };

@@ -245,7 +245,7 @@ private:
         return index;
     }
 
-    // A table twice as large (at least four slots to a constant), the constants entered anew.
+    // A table twice as large (at least two slots to a constant), the constants entered anew.
     void grow()
     {
         const std::size_t size = std::max<std::size_t>(64, table_.size() * 2);
