@@ -88,8 +88,7 @@ public:
         program_.text = formula;
         program_.variable = "x";
         program_.clock = &engine_.clock_;
-        int depth = 0;
-        script::detail::CompileProgram(program_, depth);
+        engine_.compile(program_);
         fast_ = fastForm_.build(program_);
     }
     // Whether the formula has a fast form.
