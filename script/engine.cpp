@@ -154,11 +154,12 @@ Value Engine::runCompiled(Program &program, double x)
 Value Engine::runCompiled(
     Program &program, double x, std::chrono::steady_clock::time_point deadline)
 {
-    depth_ = 0;
-    builtUnits_ = 0;
+    begin(program.bytes);
     deadline_ = deadline;
     deadlineSet_ = true;
-    return run(program, x);
+    Value result = run(program, x);
+    budget_.release(result);
+    return result;
 }
 
 Value Engine::eval(std::u16string_view text)
