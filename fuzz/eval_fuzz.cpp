@@ -1,18 +1,79 @@
-// libFuzzer target: any bytes as an expression, through Eval, the compiled form and the text of
-// the result. Every input must end in a value or an error; a crash, a leak or a hang is a bug, and
-// so is a compiled form whose fast path and general evaluator disagree.
+// libFuzzer target: any bytes as an expression (under Russian settings after fuzz::RussianMark),
+// through Eval, the compiled form and the text of the result. Every input must end in a value or
+// an error, each evaluation within its time-out and its memory budget; a crash, a leak, an
+// evaluation past either bound, or a compiled form whose fast path and general evaluator
+// disagree is a bug.
 
+#include "fuzz/fuzzinput.h"
+#include "script/budget.h"
 #include "script/engine.h"
 #include "script/parser.h"
 #include "script/scriptcontrol.h"
 #include "shell/numtext/textfromvalue.h"
 
+#include <sanitizer/allocator_interface.h>
+
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace {
+
+// A time-out short enough that inputs reach it within the fuzzer's run, and how much later an
+// evaluation may end: the engine reads its clock between steps, and one step of the largest
+// strings takes a while under the sanitizers.
+constexpr int TimeoutMs = 1000;
+constexpr auto TimeMargin = std::chrono::milliseconds(1000);
+
+// What an evaluation may hold beyond its budget: the copies of its largest strings (32 MiB each)
+// that the steps of the library make on their way, which the budget does not see.
+constexpr std::size_t MemoryOverhead = std::size_t { 128 } << 20;
+
+// The heap as the sanitizer's allocator sees it: what is allocated now, and the most since the
+// last look.
+std::atomic<std::size_t> liveBytes { 0 };
+std::atomic<std::size_t> peakBytes { 0 };
+
+void OnMalloc(const volatile void *, std::size_t size)
+{
+    const std::size_t live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+    std::size_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed))
+        ;
+}
+
+void OnFree(const volatile void *p)
+{
+    liveBytes.fetch_sub(
+        __sanitizer_get_allocated_size(const_cast<const void *>(p)), std::memory_order_relaxed);
+}
+
+// Runs one evaluation and aborts (libFuzzer keeps the input) if it took longer than its time-out
+// allows or held more than its budget allows.
+template <typename F> auto Bounded(const char *what, F evaluation)
+{
+    const std::size_t before = liveBytes.load(std::memory_order_relaxed);
+    peakBytes.store(before, std::memory_order_relaxed);
+    const auto start = std::chrono::steady_clock::now();
+    auto result = evaluation();
+    const auto took = std::chrono::steady_clock::now() - start;
+    const std::size_t held = peakBytes.load(std::memory_order_relaxed) - before;
+    if (took > std::chrono::milliseconds(TimeoutMs) + TimeMargin) {
+        std::fprintf(stderr, "%s took %lld ms\n", what,
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+        __builtin_trap();
+    }
+    if (held > script::detail::Budget::Limit + MemoryOverhead) {
+        std::fprintf(stderr, "%s held %zu bytes\n", what, held);
+        __builtin_trap();
+    }
+    return result;
+}
 
 // Where the paths are compared: the signs, both zeros, and a number near the end of the range.
 constexpr double Abscissae[] = { -10.0, -1.0, -0.0, 0.0, 0.5, 2.0, 1e300 };
@@ -26,17 +87,18 @@ struct Outcome {
 
 // Runs the text's compiled form through its fast form and through the general evaluator, which
 // must give the same Double or the same error at every abscissa.
-void CompareThePaths(std::string_view text)
+void CompareThePaths(std::string_view text, const script::Regional &regional)
 {
     script::detail::Engine engine;
+    engine.regional_ = regional;
+    engine.timeoutMs_ = TimeoutMs;
     script::detail::Program program;
     program.text = text;
     program.variable = "x";
     program.clock = &engine.clock_;
     script::detail::NumericProgram fast;
     try {
-        int depth = 0;
-        script::detail::CompileProgram(program, depth);
+        engine.compile(program);
     } catch (const script::ScriptException &) {
         return;
     }
@@ -64,24 +126,36 @@ void CompareThePaths(std::string_view text)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const fuzz::Input input
+        = fuzz::ReadInput(std::string_view(reinterpret_cast<const char *>(data), size));
     script::ScriptControl engine;
-    const script::EvalResult result = engine.Eval(text);
+    if (input.russian)
+        engine.setRegional(fuzz::RussianRegional());
+    engine.Timeout = TimeoutMs;
+    const script::EvalResult result = Bounded("Eval", [&] { return engine.Eval(input.text); });
     if (result.ok())
         (void)TextFromValue(result.value(), engine.regional());
     else if (result.error().number <= 0 || result.error().description.empty())
         __builtin_trap();
 
-    script::CompiledResult compiled = engine.Compile(text, "x");
+    script::CompiledResult compiled
+        = Bounded("Compile", [&] { return engine.Compile(input.text, "x"); });
     if (compiled.ok()) {
         for (const double x : { -10.0, 0.0, 0.5, 1e300 }) {
-            const script::EvalResult r = compiled.expression().evaluate(x);
+            const script::EvalResult r
+                = Bounded("evaluate", [&] { return compiled.expression().evaluate(x); });
             if (r.ok())
                 (void)TextFromValue(r.value(), engine.regional());
         }
-        CompareThePaths(text);
+        CompareThePaths(input.text, engine.regional());
     }
     return 0;
 }

@@ -32,6 +32,9 @@ public:
     // Raises err::Timeout once the evaluation has run past the engine's Timeout; long-running
     // functions call it now and then.
     virtual void checkTimeout() = 0;
+    // Raises 7 (out of memory) unless the evaluation may keep `bytes` more alive within its
+    // budget; a function calls it before it builds a large string or array.
+    virtual void checkMemory(std::size_t bytes) = 0;
 };
 
 using Args = std::span<const Value>;

@@ -68,7 +68,7 @@ Value Join(CallContext &ctx, Args a)
             out += delimiter;
         if (!array.items[i].isNull())
             out += Text(ctx, array.items[i]);
-        CheckLength(out.size());
+        CheckLength(ctx, out.size());
     }
     return Value::fromString(std::move(out));
 }
@@ -81,7 +81,6 @@ Value Split(CallContext &ctx, Args a)
     if (count < -1)
         throw ScriptException(err::InvalidCall);
     const bool textCompare = TextCompare(ctx, a, 3);
-    std::vector<std::u16string> parts;
     if (expression.empty() || count == 0)
         return arrayOfStrings({});
     if (delimiter.empty())
@@ -89,19 +88,33 @@ Value Split(CallContext &ctx, Args a)
     const std::u16string haystack = textCompare ? text::Folded(expression) : expression;
     const std::u16string needle = textCompare ? text::Folded(delimiter) : delimiter;
     const text::Finder<std::u16string> finder(needle);
+    // The delimiters are found first, so that the array is weighed against the limits before
+    // it is built, and then built in one allocation.
+    std::vector<std::size_t> hits;
     std::size_t at = 0;
-    while (count == -1 || std::int32_t(parts.size()) < count - 1) {
+    std::size_t partBytes = 0;
+    while (count == -1 || std::int32_t(hits.size()) < count - 1) {
         const std::size_t hit = finder.find(haystack, at);
         if (hit == text::NotFound)
             break;
-        parts.push_back(expression.substr(at, hit - at));
-        CheckArrayLength(parts.size() + 1);
+        if (hits.size() >= MaxArrayLength)
+            throw ScriptException(err::OutOfMemory);
+        hits.push_back(hit);
+        partBytes += PartBytes(hit - at);
         at = hit + needle.size();
-        if (parts.size() % 4096 == 0)
+        if (hits.size() % 4096 == 0)
             ctx.checkTimeout();
     }
-    parts.push_back(expression.substr(at));
-    return arrayOfStrings(std::move(parts));
+    CheckArrayOfStrings(ctx, hits.size() + 1, partBytes + PartBytes(expression.size() - at));
+    Array array;
+    array.items.reserve(hits.size() + 1);
+    at = 0;
+    for (const std::size_t hit : hits) {
+        array.items.push_back(Value::fromString(expression.substr(at, hit - at)));
+        at = hit + needle.size();
+    }
+    array.items.push_back(Value::fromString(expression.substr(at)));
+    return Value::fromArray(std::move(array));
 }
 
 Value Filter(CallContext &ctx, Args a)
@@ -114,11 +127,15 @@ Value Filter(CallContext &ctx, Args a)
         needle = text::Folded(needle);
     const text::Finder<std::u16string> finder(needle);
     std::vector<std::u16string> kept;
+    std::size_t partBytes = 0;
     for (const Value &item : array.items) {
         std::u16string s = item.isNull() ? std::u16string() : Text(ctx, item);
         const std::u16string haystack = textCompare ? text::Folded(s) : s;
-        if ((finder.find(haystack, 0) != text::NotFound) == include)
+        if ((finder.find(haystack, 0) != text::NotFound) == include) {
+            partBytes += PartBytes(s.size());
+            CheckArrayOfStrings(ctx, kept.size() + 1, partBytes);
             kept.push_back(std::move(s));
+        }
     }
     return arrayOfStrings(std::move(kept));
 }

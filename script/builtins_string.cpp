@@ -241,7 +241,7 @@ Value Trim(CallContext &ctx, Args a)
 Value Space(CallContext &ctx, Args a)
 {
     const std::int32_t n = length(ctx, a[0]);
-    CheckLength(std::size_t(n));
+    CheckLength(ctx, std::size_t(n));
     return Value::fromString(std::u16string(std::size_t(n), u' '));
 }
 
@@ -260,7 +260,7 @@ Value String(CallContext &ctx, Args a)
         const std::int32_t code = ((Whole(ctx, a[1]) % 256) + 256) % 256;
         unit = text::UnitFromAnsi(std::uint8_t(code), text::CodePageOf(ctx.regional()));
     }
-    CheckLength(std::size_t(n));
+    CheckLength(ctx, std::size_t(n));
     return Value::fromString(std::u16string(std::size_t(n), unit));
 }
 
@@ -312,20 +312,20 @@ Value Replace(CallContext &ctx, Args a)
             break;
         out.append(rest, at, hit - at);
         out += with;
-        CheckLength(out.size());
+        CheckLength(ctx, out.size());
         at = hit + needle.size();
         if (++done % 4096 == 0)
             ctx.checkTimeout();
     }
     out.append(rest, at, std::u16string::npos);
-    return Str(std::move(out));
+    return Str(ctx, std::move(out));
 }
 
 Value Escape(CallContext &ctx, Args a)
 {
     if (a[0].isNull())
         return Value::null();
-    return Str(text::Escape(Text(ctx, a[0])));
+    return Str(ctx, text::Escape(Text(ctx, a[0])));
 }
 
 Value Unescape(CallContext &ctx, Args a)

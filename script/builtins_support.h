@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/budget.h"
 #include "script/builtins.h"
 #include "script/error.h"
 #include "script/regional.h"
@@ -51,26 +52,37 @@ inline bool TextCompare(CallContext &ctx, Args args, std::size_t i)
     return mode == 1;
 }
 
-// The language fails with "out of memory" rather than build a string past the engine's limit.
-inline void CheckLength(std::size_t length)
+// The language fails with "out of memory" (7) rather than build a string past the engine's
+// limit, or one that the evaluation's budget has no room for.
+inline void CheckLength(CallContext &ctx, std::size_t length)
 {
     if (length > MaxStringLength)
         throw ScriptException(err::OutOfMemory);
+    ctx.checkMemory(detail::StringBytes(length));
 }
 
 // The most elements a function builds into one array: each element is a value of its own, and
-// Split of a text at the string limit would otherwise take gigabytes for its empty parts.
+// Split of a text at the string limit would otherwise make millions of empty parts.
 constexpr std::size_t MaxArrayLength = std::size_t { 1 } << 20;
 
-inline void CheckArrayLength(std::size_t length)
+// What a string of `length` units made for an array keeps alive (the empty one nothing).
+inline std::size_t PartBytes(std::size_t length)
+{
+    return length ? detail::StringBytes(length) : 0;
+}
+
+// Raises 7 before an array of `length` elements, whose strings keep `partBytes` alive, would
+// pass the array limit or the budget.
+inline void CheckArrayOfStrings(CallContext &ctx, std::size_t length, std::size_t partBytes)
 {
     if (length > MaxArrayLength)
         throw ScriptException(err::OutOfMemory);
+    ctx.checkMemory(detail::ArrayBytes(length) + partBytes);
 }
 
-inline Value Str(std::u16string s)
+inline Value Str(CallContext &ctx, std::u16string s)
 {
-    CheckLength(s.size());
+    CheckLength(ctx, s.size());
     return Value::fromString(std::move(s));
 }
 

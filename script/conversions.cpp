@@ -2,6 +2,7 @@
 #include "script/currency.h"
 #include "script/error.h"
 #include "script/numberformat.h"
+#include "script/numberrange.h"
 #include "script/regional.h"
 #include "script/value.h"
 
@@ -142,9 +143,9 @@ bool NumberFromString(std::u16string_view s, const Regional &regional, double &n
     double value = 0;
     const auto result = std::from_chars(first, plain.data() + plain.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Beyond the double range: the language reports the overflow when it converts.
-        number
-            = plain.find("e-") != std::string::npos ? 0.0 : std::numeric_limits<double>::infinity();
+        // Beyond the double range the language reports the overflow when it converts; below it
+        // the number is 0.
+        number = text::IsBelowDoubleRange(plain) ? 0.0 : std::numeric_limits<double>::infinity();
         return true;
     }
     if (result.ec != std::errc())

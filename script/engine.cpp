@@ -18,6 +18,13 @@ constexpr unsigned TimeCheckInterval = 256;
 // A nested Eval costs more stack than one level of parentheses: it counts as this many.
 constexpr int NestedEvalCost = 8;
 
+// A step that makes at least this many bytes is followed by a look at the clock, so that a few
+// instructions of large strings cannot outrun the time-out.
+constexpr std::size_t LargeStep = std::size_t { 64 } << 10;
+
+// The longest program given a fast form: the form's steps are counted by no budget.
+constexpr std::size_t MaxFastFormInstructions = 4096;
+
 Value index(const Value &base, Args subscripts, const Regional &regional)
 {
     if (base.type() != Type::Array)
@@ -92,34 +99,67 @@ void Engine::checkTimeout()
         throw ScriptException(err::Timeout);
 }
 
-Value Engine::evaluate(std::string_view text)
+void Engine::checkMemory(std::size_t bytes)
+{
+    budget_.require(bytes);
+}
+
+void Engine::begin(std::size_t live)
 {
     depth_ = 0;
-    builtUnits_ = 0;
     deadlineSet_ = false;
-    program_.text.assign(text);
+    budget_.reset(live);
+}
+
+Value Engine::evaluate(std::string_view text)
+{
+    begin(0);
+    program_.text = text;
     program_.clock = &clock_;
-    CompileProgram(program_, depth_);
-    program_.numeric.build(program_);
-    return run(program_, 0);
+    // The caller's text is the program's only while it evaluates, and a long program is not
+    // kept after it.
+    struct Borrow {
+        Program &program;
+        ~Borrow()
+        {
+            program.text = {};
+            if (program.large())
+                program.clear();
+        }
+    } borrow { program_ };
+    CompileProgram(program_, depth_, *this, budget_);
+    BuildFastForm(program_);
+    Value result = run(program_, 0);
+    budget_.release(result);
+    return result;
+}
+
+void Engine::compile(Program &program)
+{
+    begin(0);
+    CompileProgram(program, depth_, *this, budget_);
+    const std::size_t text = program.ownText.capacity() + AllocationOverhead;
+    budget_.charge(text);
+    program.bytes += text;
 }
 
 Value Engine::runCompiled(Program &program, double x)
 {
-    depth_ = 0;
-    builtUnits_ = 0;
-    deadlineSet_ = false;
-    return run(program, x);
+    begin(program.bytes);
+    Value result = run(program, x);
+    budget_.release(result);
+    return result;
 }
 
 Value Engine::runCompiled(
     Program &program, double x, std::chrono::steady_clock::time_point deadline)
 {
-    depth_ = 0;
-    builtUnits_ = 0;
+    begin(program.bytes);
     deadline_ = deadline;
     deadlineSet_ = true;
-    return run(program, x);
+    Value result = run(program, x);
+    budget_.release(result);
+    return result;
 }
 
 Value Engine::eval(std::u16string_view text)
@@ -132,21 +172,31 @@ Value Engine::eval(std::u16string_view text)
     if (depth_ > MaxNesting)
         throw ScriptException(err::OutOfStack);
     checkTimeout();
+    // Its UTF-8 form takes at most three bytes for a unit.
+    budget_.require(text.size() * 3);
     Program nested;
-    nested.text = Utf8FromUtf16(text);
+    nested.ownText = Utf8FromUtf16(text);
+    nested.text = nested.ownText;
     nested.clock = &clock_;
-    CompileProgram(nested, depth_);
-    nested.numeric.build(nested);
+    const std::size_t textBytes = nested.ownText.capacity() + AllocationOverhead;
+    budget_.charge(textBytes);
+    checkTimeout();
+    // The nested program is gone when its value comes back.
+    struct Credit {
+        Budget &budget;
+        const Program &program;
+        std::size_t text;
+        ~Credit() { budget.credit(program.bytes + text); }
+    } credit { budget_, nested, textBytes };
+    CompileProgram(nested, depth_, *this, budget_);
+    BuildFastForm(nested);
     return run(nested, 0);
 }
 
-void Engine::chargeBuilt(const Value &v)
+void Engine::adopt(const Value &v)
 {
-    if (v.type() != Type::String)
-        return;
-    builtUnits_ += v.asString().size();
-    if (builtUnits_ > MaxBuiltStringUnits)
-        throw ScriptException(err::OutOfMemory);
+    if (v.heap() && budget_.adopt(v) >= LargeStep)
+        checkTimeout();
 }
 
 Value Engine::run(Program &p, double x)
@@ -155,6 +205,11 @@ Value Engine::run(Program &p, double x)
         return Value::fromDouble(p.numeric.run(x));
     std::vector<Value> &stack = p.stack;
     stack.clear();
+    // What an error leaves on the stack is freed with it, while the budget still counts it.
+    struct Clear {
+        std::vector<Value> &stack;
+        ~Clear() { stack.clear(); }
+    } clear { stack };
     unsigned untilCheck = TimeCheckInterval;
     for (const Instruction &in : p.code) {
         if (--untilCheck == 0) {
@@ -164,6 +219,16 @@ Value Engine::run(Program &p, double x)
         switch (in.op) {
         case Op::Push:
             stack.push_back(p.constants[in.operand]);
+            break;
+        case Op::PushText: {
+            const TextRef t = p.texts[in.operand];
+            stack.push_back(StringLiteral(p.text.substr(t.start, t.length)));
+            adopt(stack.back());
+            break;
+        }
+        case Op::PushNamedText:
+            stack.push_back(Constants()[in.operand].value());
+            adopt(stack.back());
             break;
         case Op::PushVariable:
             stack.push_back(Value::fromDouble(x));
@@ -181,57 +246,66 @@ Value Engine::run(Program &p, double x)
             stack.back() = NotValue(stack.back(), regional_);
             break;
         case Op::Call: {
-            const FunctionRef &f = p.functions[in.operand];
-            const std::size_t first = stack.size() - in.count;
+            const CallSite &site = p.functions[in.operand];
+            const std::size_t first = stack.size() - site.count;
             Value result;
             try {
-                result = f.builtin->fn(*this, Args(stack.data() + first, in.count));
+                result = site.builtin->fn(*this, Args(stack.data() + first, site.count));
             } catch (const ScriptException &e) {
                 // The language names the function with a type mismatch it raises.
                 if (e.number() == err::TypeMismatch && e.detail().empty())
-                    throw ScriptException(err::TypeMismatch, std::string(p.name(f.name)));
+                    throw ScriptException(err::TypeMismatch, std::string(p.name(site)));
                 throw;
             }
-            chargeBuilt(result);
             stack.resize(first);
             stack.push_back(std::move(result));
+            adopt(stack.back());
             break;
         }
         case Op::Index: {
-            const std::size_t first = stack.size() - in.count;
+            const CallSite &site = p.functions[in.operand];
+            const std::size_t first = stack.size() - site.count;
             Value result;
             try {
-                result = index(stack[first - 1], Args(stack.data() + first, in.count), regional_);
+                result = index(stack[first - 1], Args(stack.data() + first, site.count), regional_);
             } catch (const ScriptException &e) {
                 if (e.number() == err::TypeMismatch)
-                    throw ScriptException(err::TypeMismatch, std::string(p.name(in.operand)));
+                    throw ScriptException(err::TypeMismatch, std::string(p.name(site)));
                 throw;
             }
             stack.resize(first - 1);
             stack.push_back(std::move(result));
             break;
         }
-        case Op::Raise:
-            throw ScriptException(in.count, std::string(p.name(in.operand)));
+        case Op::Raise: {
+            const CallSite &site = p.functions[in.operand];
+            throw ScriptException(site.count, std::string(p.name(site)));
+        }
         default: {
             Value &a = stack[stack.size() - 2];
             const Value &b = stack.back();
             double r = 0;
             if (a.type() == Type::Double && b.type() == Type::Double
-                && doubleArithmetic(in.op, a.asDouble(), b.asDouble(), r))
+                && doubleArithmetic(in.op, a.asDouble(), b.asDouble(), r)) {
                 a = Value::fromDouble(r);
-            else {
-                a = BinaryValue(in.op, a, b, in.origin, regional_);
-                chargeBuilt(a);
+            } else {
+                AccumulateValue(in.op, a, b, in.origin, regional_);
+                adopt(a);
             }
             stack.pop_back();
             break;
         }
         }
     }
-    Value result = std::move(stack.back());
-    stack.clear();
-    return result;
+    return std::move(stack.back());
+}
+
+void BuildFastForm(Program &program)
+{
+    if (program.code.size() <= MaxFastFormInstructions)
+        program.numeric.build(program);
+    else
+        program.numeric = NumericProgram();
 }
 
 } // namespace script::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/budget.h"
 #include "script/builtins.h"
 #include "script/program.h"
 #include "script/regional.h"
@@ -21,9 +22,13 @@ public:
     int timeoutMs_ = 10000;
 
     // Compiles and runs a text in the engine's own reusable program. The time limit starts at
-    // the evaluator's first check of the clock, so that short expressions never read it.
+    // the first check of the clock (by the parser or the evaluator), so that short expressions
+    // never read it.
     Value evaluate(std::string_view text);
-    // Runs a compiled program with its variable bound to x, with a new time limit.
+    // Compiles program.text (and nothing more: see BuildFastForm) with a new time limit, against
+    // a new budget.
+    void compile(Program &program);
+    // Runs a compiled program with its variable bound to x, with a new time limit and budget.
     Value runCompiled(Program &program, double x);
     // The same against a deadline shared with other runs, checked as the run's own would be.
     Value runCompiled(Program &program, double x, std::chrono::steady_clock::time_point deadline);
@@ -33,18 +38,25 @@ public:
     RandomState &random() override { return random_; }
     Value eval(std::u16string_view text) override;
     void checkTimeout() override;
+    void checkMemory(std::size_t bytes) override;
 
 private:
+    // A new evaluation, with `live` bytes kept alive for it from the start.
+    void begin(std::size_t live);
     Value run(Program &program, double x);
-    // Counts a string that a step has built against the evaluation's budget.
-    void chargeBuilt(const Value &v);
+    // Counts what a step has made; reads the clock after a step that made much.
+    void adopt(const Value &v);
 
+    Budget budget_; // before the program, whose values it may count, so that it outlives them
     Program program_; // reused by Eval for its capacity
     int depth_ = 0;
-    std::size_t builtUnits_ = 0; // UTF-16 units of the strings this evaluation has built
     bool deadlineSet_ = false;
     std::chrono::steady_clock::time_point deadline_;
 };
+
+// Builds the fast form of a compiled program that is short enough to gain from one; a longer
+// program keeps none (the general evaluator gives the same results).
+void BuildFastForm(Program &program);
 
 // The local date and time of the system clock as a Date serial.
 double SystemNow();

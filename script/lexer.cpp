@@ -3,7 +3,10 @@
 #include "script/error.h"
 #include "script/sourcetext.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <iterator>
 
 namespace script::detail {
 
@@ -24,6 +27,22 @@ bool isNameChar(char c)
     return isNameStart(c) || isDigit(c) || c == '_';
 }
 
+constexpr Keyword keywords[] = {
+    { "and", Tok::And },
+    { "empty", Tok::Empty },
+    { "eqv", Tok::Eqv },
+    { "false", Tok::False },
+    { "imp", Tok::Imp },
+    { "is", Tok::Is },
+    { "mod", Tok::Mod },
+    { "not", Tok::Not },
+    { "nothing", Tok::Nothing },
+    { "null", Tok::Null },
+    { "or", Tok::Or },
+    { "true", Tok::True },
+    { "xor", Tok::Xor },
+};
+
 bool sameWord(std::string_view word, std::string_view lower)
 {
     if (word.size() != lower.size())
@@ -36,39 +55,58 @@ bool sameWord(std::string_view word, std::string_view lower)
     return true;
 }
 
+// The keywords of each initial letter: a range of the table, which is in alphabetical order.
+struct Initial {
+    std::uint8_t first = 0;
+    std::uint8_t end = 0;
+};
+constexpr std::array<Initial, 26> initials = [] {
+    std::array<Initial, 26> ranges {};
+    for (std::size_t i = 0; i < std::size(keywords); ++i) {
+        Initial &r = ranges[std::size_t(keywords[i].name[0] - 'a')];
+        if (r.end == 0)
+            r.first = std::uint8_t(i);
+        r.end = std::uint8_t(i + 1);
+    }
+    return ranges;
+}();
+
 Tok keywordOrName(std::string_view w)
 {
-    // Most names are no keyword: the length and the initial letter rule them out cheaply.
+    // Most names are no keyword: the length rules them out cheaply, the initial letter nearly
+    // all the rest.
     if (w.size() < 2 || w.size() > 7)
         return Tok::Name;
-    switch (w[0] | 0x20) {
-    case 'a':
-        return sameWord(w, "and") ? Tok::And : Tok::Name;
-    case 'e':
-        return sameWord(w, "empty") ? Tok::Empty : sameWord(w, "eqv") ? Tok::Eqv : Tok::Name;
-    case 'f':
-        return sameWord(w, "false") ? Tok::False : Tok::Name;
-    case 'i':
-        return sameWord(w, "imp") ? Tok::Imp : sameWord(w, "is") ? Tok::Is : Tok::Name;
-    case 'm':
-        return sameWord(w, "mod") ? Tok::Mod : Tok::Name;
-    case 'n':
-        return sameWord(w, "not")    ? Tok::Not
-            : sameWord(w, "nothing") ? Tok::Nothing
-            : sameWord(w, "null")    ? Tok::Null
-                                     : Tok::Name;
-    case 'o':
-        return sameWord(w, "or") ? Tok::Or : Tok::Name;
-    case 't':
-        return sameWord(w, "true") ? Tok::True : Tok::Name;
-    case 'x':
-        return sameWord(w, "xor") ? Tok::Xor : Tok::Name;
-    default:
+    const char initial = char(w[0] | 0x20);
+    if (initial < 'a' || initial > 'z')
         return Tok::Name;
-    }
+    const Initial r = initials[std::size_t(initial - 'a')];
+    for (std::size_t i = r.first; i < r.end; ++i)
+        if (sameWord(w, keywords[i].name))
+            return keywords[i].kind;
+    return Tok::Name;
 }
 
+// UTF-16 units of UTF-8 text, as the language counts a name's length.
+std::size_t unitsOf(std::string_view utf8)
+{
+    std::size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        units += (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// The longest name the language reads, plain or in brackets.
+constexpr std::size_t MaxNameLength = 255;
+
 } // namespace
+
+std::span<const Keyword> Keywords()
+{
+    return keywords;
+}
 
 int CharacterPosition(std::string_view text, std::size_t byteOffset)
 {
@@ -89,6 +127,8 @@ void Lexer::next(Token &out)
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t'))
         ++pos_;
     const std::size_t start = pos_;
+    const bool member = afterDot_;
+    afterDot_ = false;
     // Stored whole from registers: a token returned by value went through memory piecewise
     // and stalled every later copy of it.
     auto make = [&](Tok kind, std::size_t length) {
@@ -102,7 +142,18 @@ void Lexer::next(Token &out)
     const auto at
         = [&](std::size_t i) { return start + i < text_.size() ? text_[start + i] : '\0'; };
 
-    if (isDigit(c) || (c == '.' && isDigit(at(1)))) {
+    if (c == '.') {
+        // A point right after a name or a ")" is member access, even before a digit; a
+        // number's own point is read with the number.
+        const char before = start > 0 ? text_[start - 1] : ' ';
+        if (isNameChar(before) || before == ')' || before == ']') {
+            afterDot_ = true;
+            return make(Tok::Dot, 1);
+        }
+        if (!isDigit(at(1)))
+            return make(Tok::LoneDot, 1);
+    }
+    if (isDigit(c) || c == '.') {
         std::size_t i = start;
         while (i < text_.size() && isDigit(text_[i]))
             ++i;
@@ -124,16 +175,24 @@ void Lexer::next(Token &out)
         return make(Tok::Number, i - start);
     }
     if (isNameStart(c)) {
+        // A name past the longest one is refused before the rest of it is read.
+        const std::size_t reach = std::min(text_.size(), start + MaxNameLength + 1);
         std::size_t i = start;
-        while (i < text_.size() && isNameChar(text_[i]))
+        while (i < reach && isNameChar(text_[i]))
             ++i;
-        if (i - start > 255)
+        if (i - start > MaxNameLength)
             fail(err::IdentifierTooLong, start);
-        return make(keywordOrName(text_.substr(start, i - start)), i - start);
+        return make(member ? Tok::Name : keywordOrName(text_.substr(start, i - start)), i - start);
     }
     if (c == '[') {
-        // A bracketed name may hold any character but "]".
-        const std::size_t close = text_.find(']', start + 1);
+        // A bracketed name may hold any character but "]", as many as a plain one; the search
+        // for its end goes no further than that.
+        const std::size_t reach = std::min(text_.size(), start + 1 + 4 * (MaxNameLength + 1));
+        const std::size_t close = text_.substr(0, reach).find(']', start + 1);
+        const std::size_t inside = unitsOf(
+            text_.substr(start + 1, (close == std::string_view::npos ? reach : close) - start - 1));
+        if (inside > MaxNameLength)
+            fail(err::IdentifierTooLong, start);
         if (close == std::string_view::npos)
             fail(err::ExpectedIdentifier, start);
         return make(Tok::Name, close + 1 - start);
@@ -156,10 +215,12 @@ void Lexer::next(Token &out)
         return make(Tok::String, i + 1 - start);
     }
     case '#': {
-        const std::size_t close = text_.find('#', start + 1);
-        const std::size_t newline = text_.find_first_of("\r\n", start + 1);
-        if (close == std::string_view::npos
-            || (newline != std::string_view::npos && newline < close))
+        // A date literal ends at its "#" and may not cross a line: the scan stops at either.
+        std::size_t close = start + 1;
+        while (close < text_.size() && text_[close] != '#' && text_[close] != '\r'
+            && text_[close] != '\n')
+            ++close;
+        if (close >= text_.size() || text_[close] != '#')
             fail(err::SyntaxError, start);
         return make(Tok::DateLiteral, close + 1 - start);
     }
@@ -194,6 +255,11 @@ void Lexer::next(Token &out)
     case '^':
         return make(Tok::Caret, 1);
     case '=':
+        // The language also reads "=<" and "=>" as "<=" and ">=".
+        if (at(1) == '<')
+            return make(Tok::LessEqual, 2);
+        if (at(1) == '>')
+            return make(Tok::GreaterEqual, 2);
         return make(Tok::Equal, 1);
     case '(':
         return make(Tok::LeftParen, 1);
@@ -210,7 +276,10 @@ void Lexer::next(Token &out)
     case '>':
         if (at(1) == '=')
             return make(Tok::GreaterEqual, 2);
+        if (at(1) == '<')
+            return make(Tok::NotEqual, 2); // "><" is "<>"
         return make(Tok::Greater, 1);
+
     default:
         break;
     }
@@ -230,8 +299,12 @@ std::vector<NameToken> StandaloneNames(std::string_view utf8Text)
     std::size_t counted = 0;
     int position = 1;
     try {
+        // A name after a member's point names the member, not a value of its own.
+        bool member = false;
         for (lexer.next(token); token.kind != detail::Tok::End; lexer.next(token)) {
-            if (token.kind != detail::Tok::Name)
+            const bool afterDot = member;
+            member = token.kind == detail::Tok::Dot;
+            if (token.kind != detail::Tok::Name || afterDot)
                 continue;
             std::string_view spelling = lexer.textOf(token);
             if (spelling.front() == '[')

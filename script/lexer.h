@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace script::detail {
@@ -28,6 +29,8 @@ enum class Tok : std::uint32_t {
     LeftParen,
     RightParen,
     Comma,
+    Dot, // "." right after a name or a ")": member access
+    LoneDot, // "." apart from a name, and no number's: the language's With member, no expression
     // Keywords, told apart from names without regard to case.
     Mod,
     And,
@@ -69,7 +72,15 @@ private:
     [[noreturn]] void fail(int number, std::size_t at) const;
     std::string_view text_;
     std::size_t pos_ = 0;
+    bool afterDot_ = false; // a member's name may be spelt like a keyword
 };
+
+// The language's keywords (lower case) and the tokens they read as.
+struct Keyword {
+    std::string_view name;
+    Tok kind;
+};
+std::span<const Keyword> Keywords();
 
 // The 1-based character position (counting code points) of a byte offset in UTF-8 text.
 int CharacterPosition(std::string_view text, std::size_t byteOffset);

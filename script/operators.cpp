@@ -245,14 +245,33 @@ Value concatenate(const Value &a, const Value &b, const Regional &regional)
     return Value::fromString(std::move(s));
 }
 
+// Whether + joins its operands as texts: two strings, or a string and Empty.
+bool addJoins(const Value &a, const Value &b)
+{
+    const bool aString = a.type() == Type::String, bString = b.type() == Type::String;
+    return (aString && (bString || b.isEmpty())) || (bString && a.isEmpty());
+}
+
 Value add(const Value &a, const Value &b, const Regional &regional)
 {
     if (a.isNull() || b.isNull())
         return Value::null();
-    const bool aString = a.type() == Type::String, bString = b.type() == Type::String;
-    if ((aString && (bString || b.isEmpty())) || (bString && a.isEmpty()))
+    if (addJoins(a, b))
         return concatenate(a, b, regional);
     return arithmetic(Op::Add, a, b, regional);
+}
+
+// a & b into a, where a is a string that no other value shares; false if it is none or if b is
+// a value that & refuses (then concatenate raises the error).
+bool appendInPlace(Value &a, const Value &b, const Regional &regional)
+{
+    if (b.type() == Type::Object || b.type() == Type::Array)
+        return false;
+    if (b.type() == Type::String)
+        return a.appendInPlace(b.asString(), b.hasOddByte() ? b.oddByte() : -1);
+    if (b.isNull() || b.isEmpty())
+        return a.appendInPlace({});
+    return a.appendInPlace(ToString(b, regional));
 }
 
 bool isNumberLike(const Value &v)
@@ -485,6 +504,15 @@ Value BinaryValue(
     default:
         mismatch();
     }
+}
+
+void AccumulateValue(Op op, Value &a, const Value &b, std::uint8_t origin, const Regional &regional)
+{
+    const bool joins
+        = op == Op::Concatenate || (op == Op::Add && !a.isNull() && !b.isNull() && addJoins(a, b));
+    if (joins && appendInPlace(a, b, regional))
+        return;
+    a = BinaryValue(op, a, b, origin, regional);
 }
 
 } // namespace script::detail

@@ -20,5 +20,9 @@ Value NotValue(const Value &v, const Regional &regional);
 // The binary operators (Op::Power … Op::Imp); `origin` tells which operands were literals.
 Value BinaryValue(
     Op op, const Value &a, const Value &b, std::uint8_t origin, const Regional &regional);
+// a = a op b. Under & and the + of texts, a string that no other value shares grows where it
+// stands, so that a chain «"a" & "b" & …» takes time in proportion to its result.
+void AccumulateValue(
+    Op op, Value &a, const Value &b, std::uint8_t origin, const Regional &regional);
 
 } // namespace script::detail

@@ -4,11 +4,17 @@
 #include "script/datetext.h"
 #include "script/error.h"
 #include "script/lexer.h"
+#include "script/numberrange.h"
 #include "script/operators.h"
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <vector>
 
 namespace script::detail {
 
@@ -90,15 +96,58 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The parser reads the engine's clock after this many tokens.
+constexpr unsigned TimeCheckInterval = 256;
+
+// A program keeps its first constants as they come, alike or not; past this many, a table finds
+// those it already holds, so that a long text of numbers keeps each only once.
+constexpr std::size_t UnsharedConstants = 16;
+
+// A constant's subtype and payload to the bit: two constants alike in both are one constant.
+std::uint64_t payloadOf(const Value &v)
+{
+    switch (v.type()) {
+    case Type::Single:
+        return std::bit_cast<std::uint32_t>(v.asSingle());
+    case Type::Double:
+    case Type::Date:
+        return std::bit_cast<std::uint64_t>(v.asDouble());
+    case Type::Boolean:
+    case Type::Byte:
+    case Type::Integer:
+    case Type::Long:
+    case Type::Currency:
+        return std::uint64_t(v.asInteger());
+    default:
+        return 0;
+    }
+}
+
+bool sameConstant(const Value &a, const Value &b)
+{
+    return a.type() == b.type() && payloadOf(a) == payloadOf(b);
+}
+
+std::size_t hashOf(const Value &v)
+{
+    std::uint64_t h = (payloadOf(v) ^ (std::uint64_t(v.type()) << 56)) * 0x9E3779B97F4A7C15u;
+    return std::size_t(h ^ (h >> 29));
+}
+
 class Parser {
 public:
-    Parser(Program &program, int &depth)
+    Parser(Program &program, int &depth, CallContext &context, Budget &budget)
         : p_(program)
         , lexer_(program.text)
         , depth_(depth)
+        , context_(context)
+        , budget_(budget)
     {
         advance();
     }
+    ~Parser() { budget_.credit(tableBytes_); }
+    Parser(const Parser &) = delete;
+    Parser &operator=(const Parser &) = delete;
 
     void compileAll()
     {
@@ -110,34 +159,118 @@ public:
     }
 
 private:
-    void advance() { lexer_.next(token_); }
+    // What a primary may be followed by: subscripts and members after a name or a call,
+    // members only after a parenthesized expression, nothing after a literal.
+    enum class Chain { None, Members, All };
+
+    void advance()
+    {
+        if (--untilCheck_ == 0) {
+            untilCheck_ = TimeCheckInterval;
+            context_.checkTimeout();
+        }
+        lexer_.next(token_);
+    }
 
     [[noreturn]] void fail(int number) const
     {
         throw ScriptException(number, {}, CharacterPosition(p_.text, token_.start));
     }
 
-    void emit(Op op, std::uint16_t count = 0, std::uint32_t operand = 0, std::uint8_t origin = 0)
+    // Appends to one of the program's parts, counting each new block against the budget.
+    template <typename T> void push(Chunked<T> &part, const T &item)
     {
-        p_.code.push_back(Instruction { op, origin, count, operand });
+        if (part.atBlockStart()) {
+            budget_.charge(Chunked<T>::BlockBytes);
+            p_.bytes += Chunked<T>::BlockBytes;
+        }
+        part.push_back(item);
     }
 
-    void emitPush(Value v, bool literal)
+    // Appends to a part that instructions index, and gives the new item's index.
+    template <typename T> std::uint32_t append(Chunked<T> &part, const T &item)
     {
-        p_.constants.push_back(std::move(v));
-        emit(Op::Push, 0, std::uint32_t(p_.constants.size() - 1), literal ? 1 : 0);
+        if (part.size() > MaxOperand)
+            throw ScriptException(err::OutOfMemory);
+        push(part, item);
+        return std::uint32_t(part.size() - 1);
     }
 
-    std::uint32_t addName(const Token &t)
+    void emit(Op op, std::uint32_t operand = 0, std::uint32_t origin = 0, std::uint32_t count = 0)
     {
-        p_.names.push_back(NameRef { t.start, t.length });
-        return std::uint32_t(p_.names.size() - 1);
+        Instruction in;
+        in.op = op;
+        in.origin = origin;
+        in.count = count;
+        in.operand = operand;
+        push(p_.code, in);
     }
 
-    // Whether the code from `from` on is one literal number or string.
+    void emitPush(const Value &v, bool literal) { emit(Op::Push, intern(v), literal ? 1 : 0); }
+
+    std::uint32_t site(const Builtin *builtin, const Token &name, std::uint32_t count)
+    {
+        CallSite s;
+        s.builtin = builtin;
+        s.nameStart = name.start;
+        s.nameLength = std::uint16_t(name.length);
+        s.count = std::uint16_t(count);
+        return append(p_.functions, s);
+    }
+
+    void emitRaise(int number, const Token &name) { emit(Op::Raise, site(nullptr, name, number)); }
+
+    // The index of a constant for v: a new one among the first few, else one equal to v, added
+    // if there is none yet.
+    std::uint32_t intern(const Value &v)
+    {
+        if (table_.empty() && p_.constants.size() < UnsharedConstants)
+            return append(p_.constants, v);
+        return share(v);
+    }
+
+    std::uint32_t share(const Value &v)
+    {
+        Chunked<Value> &constants = p_.constants;
+        if (table_.empty())
+            grow();
+        std::size_t slot = hashOf(v) & (table_.size() - 1);
+        for (; table_[slot] != 0; slot = (slot + 1) & (table_.size() - 1))
+            if (sameConstant(constants[table_[slot] - 1], v))
+                return table_[slot] - 1;
+        const std::uint32_t index = append(constants, v);
+        table_[slot] = index + 1;
+        if (constants.size() * 2 > table_.size())
+            grow();
+        return index;
+    }
+
+    // A table twice as large (at least two slots to a constant), the constants entered anew.
+    void grow()
+    {
+        const std::size_t size = std::max<std::size_t>(64, table_.size() * 2);
+        const std::size_t bytes = size * sizeof(std::uint32_t) + AllocationOverhead;
+        budget_.charge(bytes);
+        std::vector<std::uint32_t> table(size, 0);
+        for (std::size_t i = 0; i < p_.constants.size(); ++i) {
+            std::size_t slot = hashOf(p_.constants[i]) & (size - 1);
+            while (table[slot] != 0)
+                slot = (slot + 1) & (size - 1);
+            table[slot] = std::uint32_t(i + 1);
+        }
+        table_.swap(table);
+        budget_.credit(tableBytes_);
+        tableBytes_ = bytes;
+    }
+
+    // Whether the code from `from` on pushes one literal number or string.
     bool isLiteral(std::size_t from) const
     {
-        return p_.code.size() == from + 1 && p_.code[from].op == Op::Push && p_.code[from].origin;
+        if (p_.code.size() != from + 1)
+            return false;
+        const Instruction in = p_.code[from];
+        return (in.op == Op::Push || in.op == Op::PushText || in.op == Op::PushNamedText)
+            && in.origin;
     }
 
     void enter()
@@ -161,8 +294,7 @@ private:
             const std::size_t rightStart = p_.code.size();
             expression(b.level + 1);
             const bool rightLiteral = isLiteral(rightStart);
-            emit(b.op, 0, 0,
-                std::uint8_t((leftLiteral ? LeftLiteral : 0) | (rightLiteral ? RightLiteral : 0)));
+            emit(b.op, 0, (leftLiteral ? LeftLiteral : 0) | (rightLiteral ? RightLiteral : 0));
         }
         --depth_;
     }
@@ -182,11 +314,13 @@ private:
             advance();
             const std::size_t start = p_.code.size();
             expression(NegateLevel);
-            if (minus && isLiteral(start) && p_.constants.back().isNumber()) {
+            if (minus && isLiteral(start) && p_.code.back().op == Op::Push
+                && p_.constants[p_.code.back().operand].isNumber()) {
                 // A negative number literal stays a literal: fold it.
-                Value &v = p_.constants.back();
                 static const Regional numbersOnly; // a number's negation reads no setting
-                v = NegateValue(v, numbersOnly);
+                const Value negated
+                    = NegateValue(p_.constants[p_.code.back().operand], numbersOnly);
+                p_.code.back().operand = intern(negated);
                 return;
             }
             emit(minus ? Op::Negate : Op::Identity);
@@ -197,22 +331,55 @@ private:
         }
     }
 
-    // postfix: primary ("(" arguments ")")*  — subscripts after a name or a call
+    // postfix: primary ("(" arguments ")" | "." name)*  — subscripts after a name or a call,
+    // members after those and after a parenthesized expression
     void postfix()
     {
         const Token first = token_;
-        const bool named = primary();
-        while (named && token_.kind == Tok::LeftParen) {
-            advance();
-            const std::uint16_t count = arguments();
-            emit(Op::Index, count, addName(first));
+        const Chain chain = primary();
+        // The subscripts of a chain differ mostly in their number: one site for each number.
+        std::uint32_t subscriptSites[4] = { 0, 0, 0, 0 };
+        bool member = false;
+        for (;;) {
+            if (token_.kind == Tok::LeftParen && (chain == Chain::All || member)) {
+                advance();
+                const std::uint32_t count = arguments();
+                if (member)
+                    continue; // a member's arguments: evaluated, then the member fails
+                if (count >= std::size(subscriptSites)) {
+                    emit(Op::Index, site(nullptr, first, count));
+                    continue;
+                }
+                std::uint32_t &known = subscriptSites[count];
+                if (known == 0)
+                    known = site(nullptr, first, count) + 1;
+                emit(Op::Index, known - 1);
+                continue;
+            }
+            if (token_.kind == Tok::Dot && chain != Chain::None) {
+                advance();
+                if (token_.kind != Tok::Name)
+                    fail(err::ExpectedIdentifier);
+                advance();
+                member = true;
+                continue;
+            }
+            break;
+        }
+        // No value of the language's expressions has members: "." needs an object, and Nothing
+        // is none.
+        if (member) {
+            Token name = first;
+            if (first.kind != Tok::Name)
+                name.length = 0;
+            emitRaise(err::ObjectRequired, name);
         }
     }
 
     // arguments: [argument ("," argument)*] ")"; an empty argument is left out
-    std::uint16_t arguments()
+    std::uint32_t arguments()
     {
-        std::uint16_t count = 0;
+        std::uint32_t count = 0;
         if (token_.kind == Tok::RightParen) {
             advance();
             return 0;
@@ -236,56 +403,55 @@ private:
         }
     }
 
-    // primary: number | string | date | keyword literal | name [call] | "(" expression ")".
-    // Gives whether the primary was a name or a call, which subscripts may follow.
-    bool primary()
+    // primary: number | string | date | keyword literal | name [call] | "(" expression ")"
+    Chain primary()
     {
         const Token t = token_;
         switch (t.kind) {
         case Tok::Number:
             emitPush(numberLiteral(lexer_.textOf(t)), true);
             advance();
-            return false;
+            return Chain::None;
         case Tok::Radix:
             emitPush(radixLiteral(lexer_.textOf(t)), true);
             advance();
-            return false;
+            return Chain::None;
         case Tok::String:
-            emitPush(stringLiteral(lexer_.textOf(t)), true);
+            emit(Op::PushText, append(p_.texts, TextRef { t.start, t.length }), 1);
             advance();
-            return false;
+            return Chain::None;
         case Tok::DateLiteral:
             emitPush(dateLiteral(lexer_.textOf(t)), false);
             advance();
-            return false;
+            return Chain::None;
         case Tok::True:
         case Tok::False:
             emitPush(Value::fromBoolean(t.kind == Tok::True), false);
             advance();
-            return false;
+            return Chain::None;
         case Tok::Empty:
             emitPush(Value(), false);
             advance();
-            return false;
+            return Chain::None;
         case Tok::Null:
             emitPush(Value::null(), false);
             advance();
-            return false;
+            return Chain::None;
         case Tok::Nothing:
             emitPush(Value::nothing(), false);
             advance();
-            return false;
+            return Chain::None;
         case Tok::LeftParen:
             advance();
             expression(ImpLevel);
             if (token_.kind != Tok::RightParen)
                 fail(err::ExpectedRightParen);
             advance();
-            return false;
+            return Chain::Members;
         case Tok::Name:
             advance();
             name(t);
-            return true;
+            return Chain::All;
         default:
             fail(err::ExpectedExpression);
         }
@@ -302,28 +468,30 @@ private:
             return;
         }
         if (const Builtin *fn = FindBuiltin(text)) {
-            std::uint16_t count = 0;
+            std::uint32_t count = 0;
             if (call) {
                 advance();
                 count = arguments();
             }
             if (count < fn->minArgs || count > fn->maxArgs) {
-                emit(Op::Raise, err::WrongArgumentCount, addName(t));
+                emitRaise(err::WrongArgumentCount, t);
                 return;
             }
-            p_.functions.push_back(FunctionRef { fn, addName(t) });
-            emit(Op::Call, count, std::uint32_t(p_.functions.size() - 1));
+            emit(Op::Call, site(fn, t, count), 0, std::min(count, ManyArguments));
             return;
         }
         if (const Constant *c = FindConstant(text)) {
-            emitPush(c->value(), true);
+            if (c->type == Type::String)
+                emit(Op::PushNamedText, std::uint32_t(c - Constants().data()), 1);
+            else
+                emitPush(c->value(), true);
             return;
         }
         if (call) {
             // A name that is no function: its arguments are evaluated, then the call fails.
             advance();
             arguments();
-            emit(Op::Raise, err::TypeMismatch, addName(t));
+            emitRaise(err::TypeMismatch, t);
             return;
         }
         // A variable never assigned.
@@ -384,9 +552,9 @@ private:
         double d = 0;
         const auto r = std::from_chars(s.data(), s.data() + s.size(), d);
         if (r.ec == std::errc::result_out_of_range) {
-            // An underflow reads as zero; a number beyond the double range is invalid.
-            const std::size_t e = s.find_first_of("eE");
-            if (e == std::string_view::npos || e + 1 >= s.size() || s[e + 1] != '-')
+            // An underflow reads as zero, however it is written; a number beyond the double
+            // range is invalid.
+            if (!text::IsBelowDoubleRange(s))
                 fail(err::InvalidNumber);
             d = 0;
         }
@@ -415,28 +583,16 @@ private:
         return Value::fromLong(value);
     }
 
-    Value stringLiteral(std::string_view s) const
-    {
-        std::string inner;
-        inner.reserve(s.size());
-        for (std::size_t i = 1; i + 1 < s.size(); ++i) {
-            inner += s[i];
-            if (s[i] == '"')
-                ++i;
-        }
-        if (inner.size() > MaxStringLength)
-            throw ScriptException(err::OutOfMemory);
-        return Value::fromUtf8(inner);
-    }
-
     // A literal is read as a date text under English settings, except that its month always
     // comes first, whatever the user's regional order.
-    Value dateLiteral(std::string_view s) const
+    // A literal without a year takes the current one, read once for the whole text.
+    Value dateLiteral(std::string_view s)
     {
         static const Regional english;
-        const int year = p_.clock && *p_.clock ? CivilFromSerial((*p_.clock)()).year : 2000;
+        if (year_ == 0)
+            year_ = p_.clock && *p_.clock ? CivilFromSerial((*p_.clock)()).year : 2000;
         const auto read = datemath::DateFromText(Utf16FromUtf8(s.substr(1, s.size() - 2)), english,
-            Regional::DateOrder::MonthDayYear, year);
+            Regional::DateOrder::MonthDayYear, year_);
         if (!read)
             fail(err::SyntaxError);
         return Value::fromDate(read->serial);
@@ -446,11 +602,38 @@ private:
     Lexer lexer_;
     Token token_;
     int &depth_;
+    CallContext &context_;
+    Budget &budget_;
+    unsigned untilCheck_ = TimeCheckInterval;
+    // Where each constant stands, once there are too many to look through: 0 is an empty slot,
+    // else the constant's index + 1. Kept only while the text is read.
+    std::vector<std::uint32_t> table_;
+    std::size_t tableBytes_ = 0;
+    int year_ = 0;
 };
 
 } // namespace
 
-void CompileProgram(Program &program, int &depth)
+Value StringLiteral(std::string_view quoted)
+{
+    const std::string_view written = quoted.substr(1, quoted.size() - 2);
+    std::u16string inner = Utf16FromUtf8(written);
+    // Each doubled quote stands for one.
+    if (written.find('"') != std::string_view::npos) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < inner.size(); ++i, ++kept) {
+            inner[kept] = inner[i];
+            if (inner[i] == u'"')
+                ++i;
+        }
+        inner.resize(kept);
+    }
+    if (inner.size() > MaxStringLength)
+        throw ScriptException(err::OutOfMemory);
+    return Value::fromString(std::move(inner));
+}
+
+void CompileProgram(Program &program, int &depth, CallContext &context, Budget &budget)
 {
     struct Restore {
         int &depth;
@@ -458,7 +641,10 @@ void CompileProgram(Program &program, int &depth)
         ~Restore() { depth = outer; }
     } restore { depth, depth };
     program.clear();
-    Parser parser(program, depth);
+    // Tokens keep their places in 32 bits.
+    if (program.text.size() > UINT32_MAX)
+        throw ScriptException(err::OutOfMemory);
+    Parser parser(program, depth, context, budget);
     parser.compileAll();
 }
 

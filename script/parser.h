@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/budget.h"
 #include "script/program.h"
 
 #include <string_view>
@@ -10,11 +11,17 @@ namespace script::detail {
 // space) instead of exhausting the machine's stack.
 constexpr int MaxNesting = 400;
 
-// Compiles program.text into program.code (the program's vectors are refilled). `variable` is
+// Compiles program.text into program.code (the program's parts are refilled). `variable` is
 // the compiled form's name in lower case, or empty. `depth` is the nesting already in use (a
-// nested Eval continues its caller's). Raises syntax errors as ScriptExceptions with their
+// nested Eval continues its caller's). The parse reads the engine's clock now and then through
+// `context`, so that the time-out covers it, and counts what the program keeps alive in
+// `budget` (and in program.bytes). Raises syntax errors as ScriptExceptions with their
 // position; errors of names and calls become Raise instructions, so that they happen when the
 // expression is evaluated, as in the language.
-void CompileProgram(Program &program, int &depth);
+void CompileProgram(Program &program, int &depth, CallContext &context, Budget &budget);
+
+// The value of a string literal as the text writes it, its quotes included; raises 7 past the
+// string limit.
+Value StringLiteral(std::string_view quoted);
 
 } // namespace script::detail

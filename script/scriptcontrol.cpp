@@ -1,7 +1,6 @@
 #include "script/scriptcontrol.h"
 
 #include "script/engine.h"
-#include "script/parser.h"
 
 #include <cctype>
 #include <new>
@@ -63,16 +62,16 @@ EvalResult ScriptControl::Eval(std::string_view text)
 
 CompiledResult ScriptControl::Compile(std::string_view text, std::string_view variable)
 {
-    auto program = std::make_unique<detail::Program>();
-    program->text = text;
-    for (char c : variable)
-        program->variable += char(std::tolower(static_cast<unsigned char>(c)));
-    program->clock = &engine_->clock_;
     engine_->timeoutMs_ = Timeout;
     try {
-        int depth = 0;
-        detail::CompileProgram(*program, depth);
-        program->numeric.build(*program);
+        auto program = std::make_unique<detail::Program>();
+        program->ownText = text;
+        program->text = program->ownText;
+        for (char c : variable)
+            program->variable += char(std::tolower(static_cast<unsigned char>(c)));
+        program->clock = &engine_->clock_;
+        engine_->compile(*program);
+        detail::BuildFastForm(*program);
         return CompiledExpression(engine_, std::move(program));
     } catch (...) {
         return CaughtError();

@@ -17,8 +17,8 @@ struct NameToken {
 
 // Every standalone name of a UTF-8 text in the order of the text: each name token of the
 // language, never a keyword or a part of another name, of a number or of a string or date
-// literal. The text is read as the engine reads it; the reading ends at the first fault that
-// the lexer reports (the names before it are listed).
+// literal, nor the member after a point («a.x»). The text is read as the engine reads it; the
+// reading ends at the first fault that the lexer reports (the names before it are listed).
 std::vector<NameToken> StandaloneNames(std::string_view utf8Text);
 
 // The 1-based character position (counting code points) of a byte offset in UTF-8 text, as the

@@ -1,21 +1,25 @@
 #include "script/value.h"
 
-#include <atomic>
+#include "script/budget.h"
+#include "script/error.h"
+#include "script/heap.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace script {
 
-namespace detail {
+namespace {
 
-// The shared part of a string or array value; the Value's type says which one it is.
-struct Heap {
-    std::atomic<int> references { 1 };
-    std::u16string string;
-    std::int16_t oddByte = -1; // the byte after the units of `string`, -1 if there is none
-    Array array;
-};
+// What a string value without a heap holds.
+const std::u16string emptyString;
 
-} // namespace detail
+detail::StringHeap *stringHeap(detail::Heap *heap)
+{
+    return static_cast<detail::StringHeap *>(heap);
+}
+
+} // namespace
 
 void Value::retain() noexcept
 {
@@ -24,8 +28,14 @@ void Value::retain() noexcept
 
 void Value::release() noexcept
 {
-    if (heap_->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        delete heap_;
+    if (heap_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        if (heap_->budget)
+            heap_->budget->forget(*heap_);
+        if (type_ == Type::Array)
+            delete static_cast<detail::ArrayHeap *>(heap_);
+        else
+            delete stringHeap(heap_);
+    }
     heap_ = nullptr;
 }
 
@@ -110,15 +120,23 @@ Value Value::fromString(std::u16string s)
 {
     Value v;
     v.type_ = Type::String;
-    v.heap_ = new detail::Heap;
-    v.heap_->string = std::move(s);
+    // The empty string needs no heap: Split of a long run of delimiters makes millions of them.
+    if (s.empty())
+        return v;
+    auto *heap = new detail::StringHeap;
+    heap->string = std::move(s);
+    v.heap_ = heap;
     return v;
 }
 
 Value Value::fromOddBytes(std::u16string units, std::uint8_t lastByte)
 {
-    Value v = fromString(std::move(units));
-    v.heap_->oddByte = lastByte;
+    auto *heap = new detail::StringHeap;
+    heap->string = std::move(units);
+    heap->oddByte = lastByte;
+    Value v;
+    v.type_ = Type::String;
+    v.heap_ = heap;
     return v;
 }
 
@@ -129,10 +147,11 @@ Value Value::fromUtf8(std::string_view utf8)
 
 Value Value::fromArray(Array array)
 {
+    auto *heap = new detail::ArrayHeap;
+    heap->array = std::move(array);
     Value v;
     v.type_ = Type::Array;
-    v.heap_ = new detail::Heap;
-    v.heap_->array = std::move(array);
+    v.heap_ = heap;
     return v;
 }
 
@@ -153,22 +172,65 @@ bool Value::isNumber() const noexcept
 
 const std::u16string &Value::asString() const noexcept
 {
-    return heap_->string;
+    return heap_ ? stringHeap(heap_)->string : emptyString;
 }
 
 bool Value::hasOddByte() const noexcept
 {
-    return type_ == Type::String && heap_->oddByte >= 0;
+    return type_ == Type::String && heap_ && stringHeap(heap_)->oddByte >= 0;
 }
 
 std::uint8_t Value::oddByte() const noexcept
 {
-    return std::uint8_t(heap_->oddByte);
+    return std::uint8_t(stringHeap(heap_)->oddByte);
 }
 
 const Array &Value::asArray() const noexcept
 {
-    return heap_->array;
+    return static_cast<const detail::ArrayHeap *>(heap_)->array;
+}
+
+bool Value::appendInPlace(std::u16string_view units, int oddByte)
+{
+    if (type_ != Type::String || !heap_ || heap_->references.load(std::memory_order_acquire) != 1)
+        return false;
+    detail::StringHeap &heap = *stringHeap(heap_);
+    std::u16string &s = heap.string;
+    // With an odd byte of its own, every unit appended is split across two of the result.
+    const bool shifted = heap.oddByte >= 0;
+    const std::size_t bytes = units.size() * 2 + (oddByte >= 0 ? 1 : 0) + (shifted ? 1 : 0);
+    const std::size_t length = s.size() + bytes / 2;
+    if (length > MaxStringLength)
+        throw ScriptException(err::OutOfMemory);
+    if (length > s.capacity()) {
+        // Doubling keeps a chain of appends linear; the budget sees the new buffer first.
+        const std::size_t capacity = std::max(length, std::min(s.capacity() * 2, MaxStringLength));
+        if (heap.budget)
+            heap.budget->resize(heap, detail::StringBytes(capacity));
+        s.reserve(capacity);
+    }
+    if (!shifted) {
+        s.append(units);
+        heap.oddByte = std::int16_t(oddByte);
+        return true;
+    }
+    int pending = heap.oddByte;
+    const auto add = [&](int byte) {
+        if (pending < 0) {
+            pending = byte;
+            return;
+        }
+        s.push_back(char16_t(pending | (byte << 8)));
+        pending = -1;
+    };
+    for (const char16_t unit : units) {
+        add(unit & 0xFF);
+        add(unit >> 8);
+    }
+    if (oddByte >= 0)
+        add(oddByte);
+    heap.oddByte = std::int16_t(pending);
+    return true;
 }
 
 std::string TypeName(const Value &v)
@@ -233,31 +295,41 @@ std::u16string Utf16FromUtf8(std::string_view s)
 
 std::string Utf8FromUtf16(std::u16string_view s)
 {
-    std::string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        char32_t cp = s[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00
-            && s[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
+    const char16_t *const begin = s.data();
+    const char16_t *const end = begin + s.size();
+    // The code point at u, moving u past it; a lone surrogate stands for U+FFFD.
+    const auto next = [end](const char16_t *&u) -> char32_t {
+        const char32_t unit = *u++;
+        if (unit < 0xD800 || unit > 0xDFFF)
+            return unit;
+        if (unit <= 0xDBFF && u != end && *u >= 0xDC00 && *u <= 0xDFFF)
+            return 0x10000 + ((unit - 0xD800) << 10) + (*u++ - 0xDC00);
+        return 0xFFFD;
+    };
+    // Measured first and written in place: a long text is one allocation and no appends.
+    std::size_t bytes = 0;
+    for (const char16_t *u = begin; u != end;) {
+        const char32_t cp = next(u);
+        bytes += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    }
+    std::string out(bytes, '\0');
+    char *p = out.data();
+    for (const char16_t *u = begin; u != end;) {
+        const char32_t cp = next(u);
         if (cp < 0x80) {
-            out.push_back(char(cp));
+            *p++ = char(cp);
         } else if (cp < 0x800) {
-            out.push_back(char(0xC0 | (cp >> 6)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
+            *p++ = char(0xC0 | (cp >> 6));
+            *p++ = char(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            out.push_back(char(0xE0 | (cp >> 12)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
+            *p++ = char(0xE0 | (cp >> 12));
+            *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = char(0x80 | (cp & 0x3F));
         } else {
-            out.push_back(char(0xF0 | (cp >> 18)));
-            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (cp & 0x3F)));
+            *p++ = char(0xF0 | (cp >> 18));
+            *p++ = char(0x80 | ((cp >> 12) & 0x3F));
+            *p++ = char(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = char(0x80 | (cp & 0x3F));
         }
     }
     return out;

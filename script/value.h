@@ -43,7 +43,7 @@ struct Heap;
 
 // The language's dynamically typed value. Numbers, Booleans, Empty, Null and Nothing live inside
 // the value itself (copies never allocate); strings (UTF-16, so lengths count UTF-16 units as the
-// language does) and arrays are shared, immutable and reference-counted.
+// language does) and arrays are shared and reference-counted, and immutable once shared.
 class Value {
 public:
     // Currency is held as a whole number of ten-thousandths.
@@ -69,9 +69,12 @@ public:
         other.type_ = Type::Empty;
         other.missing_ = false;
     }
+    // Assignments between values without a heap (numbers and the like) are plain copies.
     Value &operator=(const Value &other) noexcept
     {
-        if (this != &other) {
+        if (!heap_ && !other.heap_) {
+            copyPayload(other);
+        } else if (this != &other) {
             Value copy(other);
             swap(copy);
         }
@@ -79,7 +82,9 @@ public:
     }
     Value &operator=(Value &&other) noexcept
     {
-        if (this != &other) {
+        if (!heap_ && !other.heap_) {
+            copyPayload(other);
+        } else if (this != &other) {
             Value moved(std::move(other));
             swap(moved);
         }
@@ -139,9 +144,24 @@ public:
     std::uint8_t oddByte() const noexcept;
     const Array &asArray() const noexcept; // Array
 
+    // Appends units, then a last odd byte unless oddByte is -1, to a string that no other value
+    // shares, where it stands: a chain of concatenations then grows one string instead of
+    // copying every intermediate one. False, and nothing done, for any other value. Raises 7
+    // past the string limit or the budget of the evaluation that counts the string.
+    bool appendInPlace(std::u16string_view units, int oddByte = -1);
+
+    // The shared part of a string or an array, nullptr for other values (for the budget).
+    detail::Heap *heap() const noexcept { return heap_; }
+
 private:
     void retain() noexcept;
     void release() noexcept;
+    void copyPayload(const Value &other) noexcept
+    {
+        type_ = other.type_;
+        missing_ = other.missing_;
+        u_ = other.u_;
+    }
     void swap(Value &other) noexcept
     {
         std::swap(type_, other.type_);
@@ -165,11 +185,9 @@ std::string TypeName(const Value &v);
 // The language's VarType number (vbEmpty 0 … vbString 8, vbObject 9, vbArray + vbVariant 8204).
 int VarType(const Value &v);
 
-// The longest string the engine builds, in UTF-16 units; growing past it raises 7.
+// The longest string the engine builds, in UTF-16 units; growing past it raises 7. What one
+// evaluation keeps alive as a whole has its own limit (script/budget.h).
 constexpr std::size_t MaxStringLength = 1u << 24;
-// All the strings that one evaluation builds together, in UTF-16 units (256 MiB): past it an
-// expression of many large strings raises 7 instead of exhausting the machine's memory.
-constexpr std::size_t MaxBuiltStringUnits = std::size_t { 1 } << 27;
 
 // Conversions as the language's functions and operators need them. Each raises the language's
 // error as a ScriptException: 13 for a value without that form, 94 for Null, 6 for overflow.

@@ -1,35 +1,59 @@
-// Counts the heap allocations of the whole program, to show that a numeric compiled expression
-// allocates nothing per evaluation. (A test binary of its own: it replaces operator new.)
+// Counts the heap allocations of the whole program and the bytes they hold: a numeric compiled
+// expression allocates nothing per evaluation, a parsed text keeps little more than itself
+// alive, and a chain of concatenations allocates in proportion to its result. (A test binary of
+// its own: it replaces operator new.)
 
 #include "plotter/sampling.h"
 #include "script/scriptcontrol.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
+#include <string_view>
 
 namespace {
 std::atomic<long> allocations { 0 };
-}
+std::atomic<std::size_t> liveBytes { 0 };
+std::atomic<std::size_t> peakBytes { 0 };
+std::atomic<std::size_t> allocatedBytes { 0 };
 
-void *operator new(std::size_t size)
+// Each block starts with its size, in a header that keeps the block's alignment.
+constexpr std::size_t Header = alignof(std::max_align_t);
+
+} // namespace
+
+// Kept out of line, so that the compiler does not mistake the header for a fault at a call.
+[[gnu::noinline]] void *operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
+    auto *block = static_cast<unsigned char *>(std::malloc(size + Header));
+    if (!block)
+        throw std::bad_alloc();
+    *reinterpret_cast<std::size_t *>(block) = size;
+    allocatedBytes.fetch_add(size, std::memory_order_relaxed);
+    const std::size_t live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+    std::size_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live))
+        ;
+    return block + Header;
 }
 
-void operator delete(void *p) noexcept
+[[gnu::noinline]] void operator delete(void *p) noexcept
 {
-    std::free(p);
+    if (!p)
+        return;
+    unsigned char *block = static_cast<unsigned char *>(p) - Header;
+    liveBytes.fetch_sub(*reinterpret_cast<std::size_t *>(block), std::memory_order_relaxed);
+    std::free(block);
 }
 
 void operator delete(void *p, std::size_t) noexcept
 {
-    std::free(p);
+    operator delete(p);
 }
 
 namespace {
@@ -74,6 +98,66 @@ TEST(Allocation, EvalOfFreshNumericTextsReusesItsProgram)
     for (int i = 0; i < 1000; ++i)
         engine.Eval(i % 2 ? "cos(-9.995)" : "2*-10+1");
     EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// n copies of a piece, with a separator between them.
+std::string Repeated(std::string_view piece, std::size_t n, std::string_view separator)
+{
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            out += separator;
+        out += piece;
+    }
+    return out;
+}
+
+// The most bytes held at once while the engine evaluates a text, beyond those held before.
+std::size_t PeakOfEval(script::ScriptControl &engine, const std::string &text)
+{
+    const std::size_t before = liveBytes.load();
+    peakBytes.store(before);
+    (void)engine.Eval(text);
+    return peakBytes.load() - before;
+}
+
+TEST(Allocation, AParsedTextKeepsAtMostEightBytesPerCharacter)
+{
+    // Texts of about a million characters, each of one kind of token.
+    const std::string texts[] = {
+        Repeated("1", 500000, "+"),
+        "x" + Repeated("+1.5", 250000, ""),
+        Repeated(".5", 330000, "+"),
+        Repeated("a", 500000, "+"),
+        Repeated("Rnd", 250000, "+"),
+        Repeated("\"\"", 330000, "&"),
+        Repeated("#1/15/2000#-#1/15/2000#", 42000, "+"),
+        Repeated("vbRed", 160000, "+"),
+        "Len(" + Repeated("1", 500000, " > ") + ")",
+        Repeated("1", 330000, "=<"),
+    };
+    script::ScriptControl engine;
+    engine.Timeout = -1;
+    for (const std::string &text : texts) {
+        const std::size_t peak = PeakOfEval(engine, text);
+        EXPECT_LE(peak, 8 * text.size())
+            << text.substr(0, 40) << ": " << peak << " bytes for " << text.size() << " characters";
+    }
+}
+
+TEST(Allocation, AChainOfConcatenationsAllocatesInProportionToItsResult)
+{
+    // Copying every intermediate string would allocate about n² bytes: 800 MB here.
+    const std::size_t n = 20000;
+    for (const char *join : { " & ", " + " }) {
+        const std::string chain = Repeated("\"ab\"", n, join);
+        script::ScriptControl engine;
+        const std::size_t before = allocatedBytes.load();
+        const script::EvalResult r = engine.Eval(chain);
+        ASSERT_TRUE(r.ok()) << join;
+        EXPECT_EQ(r.value().asString().size(), 2 * n) << join;
+        EXPECT_LT(allocatedBytes.load() - before, 256 * n) << join;
+    }
 }
 
 } // namespace

@@ -88,8 +88,7 @@ public:
         program_.text = formula;
         program_.variable = "x";
         program_.clock = &engine_.clock_;
-        int depth = 0;
-        script::detail::CompileProgram(program_, depth);
+        engine_.compile(program_);
         fast_ = fastForm_.build(program_);
     }
     // Whether the formula has a fast form.
@@ -342,12 +341,15 @@ TEST(Compiled, EvaluationsCanShareOneDeadline)
 {
     using std::chrono::steady_clock;
     script::ScriptControl engine;
-    engine.Timeout = 0;
     std::string concatenations = "x";
     for (int i = 0; i < 300; ++i)
         concatenations += " & x";
     script::CompiledResult many = engine.Compile("Len(" + concatenations + ")", "x");
     ASSERT_TRUE(many.ok());
+    // The compiled form runs under the Timeout last given to Eval or Compile; the parse of a text
+    // this long would already be timed out by a Timeout of 0.
+    engine.Timeout = 0;
+    engine.Eval("");
     EXPECT_EQ(CompiledOutcome(many.expression(), 1), "Error 6000") << "its own Timeout of 0";
     const script::Deadline later = steady_clock::now() + std::chrono::hours(1);
     EXPECT_EQ(Shown(many.expression().evaluate(1, later)), "Long 301");

@@ -41,6 +41,8 @@ TEST(Currency, ATextBecomesCurrencyByItsDigits)
         { "CCur(\"-922337203685477.5808\")", "Currency -922337203685477.5808" },
         { "CCur(\"922337203685477.5808\")", "Error 6" },
         { "CCur(\"-922337203685477.5809\")", "Error 6" },
+        // the negation of the lowest amount lies past the highest
+        { "-CCur(\"-922337203685477.5808\")", "Error 6" },
         { "CCur(\"922337203685477.58074\")", "Currency 922337203685477.5807" },
         { "CCur(\"922337203685477.58075\")", "Error 6" },
         { "CCur(\"0.00005\")", "Currency 0" },

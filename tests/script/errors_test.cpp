@@ -1,7 +1,5 @@
 #include "evalcase.h"
 
-#include "script/operators.h"
-
 #include <string>
 
 namespace {
@@ -85,92 +83,6 @@ TEST(Errors, EveryNumberRaisedHasItsOwnDescription)
     for (const int n : numbers)
         EXPECT_EQ(script::ErrorDescription(n).find(std::to_string(n)), std::string::npos) << n;
     EXPECT_NE(script::ErrorDescription(4242).find("4242"), std::string::npos);
-}
-
-TEST(Limits, DeepNestingIsOutOfStackSpaceNotACrash)
-{
-    script::ScriptControl engine;
-    const std::string deep[] = {
-        std::string(1000000, '('),
-        std::string(1000000, '(') + "1" + std::string(1000000, ')'),
-        std::string(1000000, '-') + "1",
-        [] {
-            std::string s;
-            for (int i = 0; i < 200000; ++i)
-                s += "Not ";
-            return s + "0";
-        }(),
-        [] {
-            std::string s;
-            for (int i = 0; i < 100000; ++i)
-                s += "cos(";
-            return s;
-        }(),
-    };
-    for (const std::string &text : deep) {
-        const script::EvalResult r = engine.Eval(text);
-        ASSERT_FALSE(r.ok());
-        EXPECT_EQ(r.error().number, 28);
-    }
-    // Nesting within the limit still evaluates, and the engine is whole after the failures.
-    EXPECT_EQ(Outcome(engine, std::string(100, '(') + "1" + std::string(100, ')')), "Integer 1");
-}
-
-TEST(Limits, LongFlatExpressionsNeedNoDepth)
-{
-    std::string sum = "1";
-    for (int i = 0; i < 100000; ++i)
-        sum += "+1";
-    script::ScriptControl engine;
-    EXPECT_EQ(Outcome(engine, sum), "Long 100001");
-}
-
-TEST(Limits, StringsBeyondTheLimitAreOutOfMemory)
-{
-    const script::Value half
-        = script::Value::fromString(std::u16string(script::MaxStringLength / 2 + 1, u'a'));
-    try {
-        script::detail::BinaryValue(
-            script::detail::Op::Concatenate, half, half, 0, script::Regional());
-        FAIL() << "the concatenation grew past the limit";
-    } catch (const script::ScriptException &e) {
-        EXPECT_EQ(e.number(), 7);
-    }
-    script::ScriptControl engine;
-    const std::string literal = "\"" + std::string(script::MaxStringLength + 1, 'a') + "\"";
-    const script::EvalResult r = engine.Eval(literal);
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().number, 7);
-}
-
-TEST(Limits, ManyLargeStringsTogetherAreOutOfMemory)
-{
-    script::ScriptControl engine;
-    std::string many = "UBound(Array(Space(16777216)";
-    for (int i = 1; i < 40; ++i)
-        many += ", Space(16777216)";
-    many += "))";
-    const script::EvalResult r = engine.Eval(many);
-    ASSERT_FALSE(r.ok());
-    EXPECT_EQ(r.error().number, 7);
-    // The budget belongs to one evaluation: the next one starts afresh.
-    EXPECT_EQ(Outcome(engine, "Len(Space(16777216) & \"\")"), "Long 16777216");
-    EXPECT_EQ(Outcome(engine, "UBound(Array(Space(16777216), Space(16777216)))"), "Long 1");
-}
-
-TEST(Limits, EvaluationPastTheTimeoutFails)
-{
-    std::string sum = "1";
-    for (int i = 0; i < 20000; ++i)
-        sum += "+1";
-    script::ScriptControl engine;
-    engine.Timeout = 0;
-    const script::EvalResult late = engine.Eval(sum);
-    ASSERT_FALSE(late.ok());
-    EXPECT_EQ(late.error().number, script::err::Timeout);
-    EXPECT_EQ(late.error().description, "Превышено время ожидания: вычисление прервано");
-    engine.Timeout = -1;
-    EXPECT_EQ(Outcome(engine, sum), "Integer 20001");
 }
 
 TEST(ScriptControl, DefaultsAndIndependentInstances)

@@ -1,5 +1,7 @@
-// Replays the fuzzer's seed corpus and every input that once broke the engine.
+// Replays the fuzzer's seed corpus and every input that once broke the engine, each read as the
+// fuzzer reads it (under Russian settings after its mark).
 
+#include "fuzz/fuzzinput.h"
 #include "script/scriptcontrol.h"
 #include "shell/numtext/textfromvalue.h"
 
@@ -21,15 +23,19 @@ TEST(FuzzInputs, EveryInputEndsInAValueOrAnError)
             std::ifstream file(entry.path(), std::ios::binary);
             std::stringstream text;
             text << file.rdbuf();
+            const std::string bytes = text.str();
+            const fuzz::Input input = fuzz::ReadInput(bytes);
             script::ScriptControl engine;
-            const script::EvalResult r = engine.Eval(text.str());
+            if (input.russian)
+                engine.setRegional(fuzz::RussianRegional());
+            const script::EvalResult r = engine.Eval(input.text);
             if (r.ok()) {
                 (void)TextFromValue(r.value(), engine.regional());
             } else {
                 EXPECT_GT(r.error().number, 0) << entry.path();
                 EXPECT_FALSE(r.error().description.empty()) << entry.path();
             }
-            script::CompiledResult compiled = engine.Compile(text.str(), "x");
+            script::CompiledResult compiled = engine.Compile(input.text, "x");
             if (compiled.ok())
                 (void)compiled.expression().evaluate(-10);
             ++inputs;

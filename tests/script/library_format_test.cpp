@@ -9,6 +9,8 @@ constexpr LibraryCase englishCases[] = {
     { "FormatNumber(1234.567)", "String", "1,234.57" },
     { "FormatNumber(1234.567, 1)", "String", "1,234.6" },
     { "FormatNumber(1234567, 0)", "String", "1,234,567" },
+    // rounding carries through a run of nines into a new digit
+    { "FormatNumber(9.996, 2)", "String", "10.00" },
     { "FormatNumber(0.5, 2, 0)", "String", ".50" },
     { "FormatNumber(0.5, 2, -1)", "String", "0.50" },
     { "FormatNumber(-1234.5, 2, -1, -1)", "String", "(1,234.50)" },

@@ -39,6 +39,8 @@ TEST(StandaloneNames, AreTheNameTokensOfTheText)
         { "&HFF+&HFF&+&O17", {} },
         { "\"x\"&\"a\"\"x\"\"b\"&y", { "y@15" } },
         { "#1/1/2000 x#+x", { "x@14" } },
+        // A member is named by what stands before its point.
+        { "a.x+x.y+x.[x]", { "a@1", "x@5", "x@9" } },
         // The bracketed form, spelled without its brackets.
         { "[x]^[X]+[xx]+[ x]", { "x@1", "X@5", "xx@9", " x@14" } },
         // Positions count characters, not bytes.

@@ -1,0 +1,163 @@
+// The bounds of the expression engine: texts of N date literals, N concatenations, N nested
+// calls, N characters of «1+» and a Split of N elements, at N = 10^3 … 10^6. For each: the time
+// of one Eval, the most heap it holds at once, and the growth of the time per decade of N.
+//
+// Memory is measured by an allocation counter: this program replaces operator new and delete
+// and keeps the bytes allocated and not yet freed; "peak_MiB" is the most of them held during
+// one Eval beyond what was held before it (the text itself is built before). Targets, shown as
+// within=1: a time growth of at most 12 per decade (10 is linear: "per_n" divides it by 10, so
+// that 1 is linear), an Eval well within the 10 s time-out, and a peak below the 256 MiB budget
+// plus 32 MiB.
+
+#include "script/budget.h"
+#include "script/scriptcontrol.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <new>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::atomic<std::size_t> liveBytes { 0 };
+std::atomic<std::size_t> peakBytes { 0 };
+
+// Each block starts with its size, in a header that keeps the block's alignment.
+constexpr std::size_t Header = alignof(std::max_align_t);
+
+} // namespace
+
+// Kept out of line, so that the compiler does not mistake the header for a fault at a call.
+[[gnu::noinline]] void *operator new(std::size_t size)
+{
+    auto *block = static_cast<unsigned char *>(std::malloc(size + Header));
+    if (!block)
+        throw std::bad_alloc();
+    *reinterpret_cast<std::size_t *>(block) = size;
+    const std::size_t live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
+    std::size_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed))
+        ;
+    return block + Header;
+}
+
+[[gnu::noinline]] void operator delete(void *p) noexcept
+{
+    if (!p)
+        return;
+    unsigned char *block = static_cast<unsigned char *>(p) - Header;
+    liveBytes.fetch_sub(*reinterpret_cast<std::size_t *>(block), std::memory_order_relaxed);
+    std::free(block);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    operator delete(p);
+}
+
+namespace {
+
+std::string Repeated(const std::string &piece, std::size_t n, const std::string &separator)
+{
+    std::string out;
+    out.reserve(n * (piece.size() + separator.size()));
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0)
+            out += separator;
+        out += piece;
+    }
+    return out;
+}
+
+struct Case {
+    const char *name;
+    std::function<std::string(std::size_t)> text;
+};
+
+const Case Cases[] = {
+    // Differences of two dates, each 0, summed.
+    { "DateLiterals",
+        [](std::size_t n) { return Repeated("#1/15/2000#-#1/15/2000#", n / 2, "+"); } },
+    { "Concatenations", [](std::size_t n) { return "Len(" + Repeated("\"a\"", n, " & ") + ")"; } },
+    { "NestedCalls",
+        [](std::size_t n) { return Repeated("Abs(", n, "") + "1" + std::string(n, ')'); } },
+    { "OnePlus", [](std::size_t n) { return Repeated("1", n / 2, "+"); } },
+    { "ArrayElements",
+        [](std::size_t n) { return "UBound(Split(Space(" + std::to_string(n - 1) + ")))"; } },
+};
+
+constexpr std::size_t Sizes[] = { 1000, 10000, 100000, 1000000 };
+
+// What Eval gives, as a label: the subtype and a short text, or the error number.
+std::string Shown(const script::EvalResult &r)
+{
+    if (!r.ok())
+        return "Error " + std::to_string(r.error().number);
+    const script::Value &v = r.value();
+    switch (v.type()) {
+    case script::Type::Integer:
+    case script::Type::Long:
+        return script::TypeName(v) + " " + std::to_string(v.asInteger());
+    default:
+        return script::TypeName(v);
+    }
+}
+
+// The mean time of each case at each size, for the growth of the next size.
+std::map<std::pair<std::string, std::size_t>, double> meanSeconds;
+
+void Bounds(benchmark::State &state, const Case &c, std::size_t n)
+{
+    const std::string text = c.text(n);
+    script::ScriptControl engine;
+    const std::size_t before = liveBytes.load();
+    peakBytes.store(before);
+    const script::EvalResult first = engine.Eval(text);
+    const double peak = double(peakBytes.load() - before);
+
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const script::EvalResult r = engine.Eval(text);
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(r.ok());
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    const double mean = total / double(state.iterations());
+    meanSeconds[{ c.name, n }] = mean;
+    const auto previous = meanSeconds.find({ c.name, n / 10 });
+    const double growth = previous == meanSeconds.end() ? 0 : mean / previous->second;
+    const bool within = growth <= 12 && mean < 10.0 * 0.5
+        && peak < double(script::detail::Budget::Limit + (std::size_t { 32 } << 20));
+
+    state.counters["peak_MiB"] = peak / double(1 << 20);
+    state.counters["growth"] = growth;
+    state.counters["per_n"] = growth / 10;
+    state.counters["within"] = within ? 1 : 0;
+    state.SetLabel(Shown(first));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (const Case &c : Cases)
+        for (const std::size_t n : Sizes)
+            benchmark::RegisterBenchmark((std::string(c.name) + "/" + std::to_string(n)).c_str(),
+                [&c, n](benchmark::State &state) { Bounds(state, c, n); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.2);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
