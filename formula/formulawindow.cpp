@@ -7,12 +7,17 @@
 #include "shell/regional.h"
 #include "shell/textboxlimit.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -65,7 +70,8 @@ constexpr Control Controls[] = {
 
 // The exponent boxes are named by the captions beside them, collapsed to single blanks.
 const design::AccessibleText Accessible[] = {
-    { "Text1", "Дисплей выражения", nullptr, "Enter вычисляет ответ" },
+    { "Text1", "Дисплей выражения", nullptr,
+        "Enter вычисляет ответ; стрелки вверх и вниз листают вычисленные выражения" },
     { "Text2", "ВВЕСТИ ПОКАЗАТЕЛЬ СТЕПЕНИ", "Label1", "Число, которое стоит вместо X" },
     { "Text10", "Введите показатель функции", "Label2", "Число, которое стоит вместо x" },
     { "Command21", "Открывающая скобка" },
@@ -133,6 +139,53 @@ FormulaWindow::FormulaWindow(QWidget *parent)
     connect(answerButton, &QPushButton::clicked, this, &FormulaWindow::answer);
     // Enter in the display presses "ОТВЕТ".
     connect(m_display, &QLineEdit::returnPressed, answerButton, &QPushButton::click);
+    m_display->installEventFilter(this);
+}
+
+// Up and Down in the display walk through the history; a single-line box has no use of its own
+// for them. The display's context menu gets the same two steps for the mouse.
+bool FormulaWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_display && event->type() == QEvent::ContextMenu) {
+        showDisplayMenu(static_cast<const QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    if (watched != m_display || event->type() != QEvent::KeyPress)
+        return design::DesignSurface::eventFilter(watched, event);
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    const bool up = key->key() == Qt::Key_Up;
+    if ((!up && key->key() != Qt::Key_Down)
+        || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return design::DesignSurface::eventFilter(watched, event);
+    recall(up);
+    return true;
+}
+
+void FormulaWindow::recall(bool older)
+{
+    const std::optional<std::string> recalled
+        = older ? m_history.older(m_display->text().toStdString()) : m_history.newer();
+    if (recalled)
+        m_display->setText(QString::fromStdString(*recalled));
+}
+
+// The box's own menu, as it would show it, with the history's two steps below; the key of each
+// is told beside it.
+void FormulaWindow::showDisplayMenu(const QPoint &globalPos)
+{
+    QMenu *menu = m_display->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("Text1Menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction *older = menu->addAction(
+        QStringLiteral("Предыдущее выражение\tВверх"), this, [this] { recall(true); });
+    older->setObjectName(QStringLiteral("mnuOlderExpression"));
+    older->setEnabled(m_history.hasOlder());
+    QAction *newer = menu->addAction(
+        QStringLiteral("Следующее выражение\tВниз"), this, [this] { recall(false); });
+    newer->setObjectName(QStringLiteral("mnuNewerExpression"));
+    newer->setEnabled(m_history.hasNewer());
+    menu->popup(globalPos);
 }
 
 // An edit that would make the display longer than it holds is not made, as a key is not typed
@@ -150,11 +203,14 @@ void FormulaWindow::answer()
 {
     const QLocale locale;
     m_scriptControl1.setRegional(RegionalFromLocale(locale));
-    const formula::Answer outcome = formula::EvaluateDisplay(m_display->text().toStdString(),
+    std::string expression = m_display->text().toStdString();
+    const formula::Answer outcome = formula::EvaluateDisplay(expression,
         m_capitalExponent->text().toStdString(), m_smallExponent->text().toStdString(),
         QString(locale.decimalPoint()).toStdString(), m_scriptControl1);
-    if (outcome.display)
-        m_display->setText(QString::fromStdString(*outcome.display));
-    else
+    if (!outcome.display) {
         ShowMessage(this, QMessageBox::Warning, QString::fromStdString(outcome.message));
+        return;
+    }
+    m_display->setText(QString::fromStdString(*outcome.display));
+    m_history.record(std::move(expression), *outcome.display);
 }

@@ -1,5 +1,6 @@
 #include "plotter/busyinput.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -35,17 +36,28 @@ bool BusyInputFilter::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
             return true;
-        break;
+        return cameWhileBusy(*key);
     }
     case QEvent::KeyRelease:
+        return cameWhileBusy(*static_cast<const QInputEvent *>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-        break;
+        m_buttonDropped = cameWhileBusy(*static_cast<const QInputEvent *>(event));
+        return m_buttonDropped;
+    case QEvent::ContextMenu:
+        // The window system makes the mouse's menu event right after the button's press (or
+        // release) reached the widget, without a timestamp of its own.
+        return m_buttonDropped
+            && static_cast<const QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
     default:
         return QObject::eventFilter(watched, event);
     }
-    const quint64 timestamp = static_cast<const QInputEvent *>(event)->timestamp();
+}
+
+bool BusyInputFilter::cameWhileBusy(const QInputEvent &event)
+{
+    const quint64 timestamp = event.timestamp();
     if (timestamp == 0)
         return false;
     // An event older than the stretch (the events' clock has wrapped) is none of its input.

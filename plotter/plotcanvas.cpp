@@ -2,6 +2,7 @@
 
 #include "shell/twips.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,6 +32,13 @@ bool isActivationKey(const QKeyEvent *event)
         && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+bool isMenuKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
 } // namespace
 
 PlotCanvas::PlotCanvas(QWidget *parent)
@@ -51,6 +59,10 @@ void PlotCanvas::clear()
 {
     fitImage();
     m_image.fill(palette().color(QPalette::Window));
+    m_lines.clear();
+    m_points.clear();
+    m_labels.clear();
+    m_hasPicture = true;
     changed();
 }
 
@@ -81,7 +93,9 @@ void PlotCanvas::drawLine(float x1, float y1, float x2, float y2)
     const qreal ratio = m_image.devicePixelRatio();
     painter.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     painter.setPen(QPen(QColor(m_foreground), 0, Qt::SolidLine));
-    painter.drawLine(pixelOf(x1, y1), pixelOf(x2, y2));
+    const QLine line(pixelOf(x1, y1), pixelOf(x2, y2));
+    painter.drawLine(line);
+    m_lines.append(line);
     changed();
 }
 
@@ -93,6 +107,7 @@ void PlotCanvas::setPoint(float x, float y)
     if (p.x() < 0 || p.y() < 0 || p.x() >= m_image.width() || p.y() >= m_image.height())
         return;
     reinterpret_cast<QRgb *>(m_image.scanLine(p.y()))[p.x()] = m_foreground;
+    m_points.push_back(p);
     changed();
 }
 
@@ -106,7 +121,9 @@ void PlotCanvas::printText(const QString &text)
     painter.setFont(font());
     painter.setPen(QColor(m_foreground));
     const QPointF corner = QPointF(pixelOf(m_currentX, m_currentY)) / m_image.devicePixelRatio();
-    painter.drawText(corner + QPointF(0, painter.fontMetrics().ascent()), text);
+    const QPointF baseline = corner + QPointF(0, painter.fontMetrics().ascent());
+    painter.drawText(baseline, text);
+    m_labels.append({ baseline, text });
     changed();
 }
 
@@ -126,8 +143,41 @@ void PlotCanvas::fitImage()
     m_image = QImage(pixels, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
     m_image.fill(palette().color(QPalette::Window));
+    m_hasPicture = false;
+    m_lines.clear();
+    m_points.clear();
+    m_labels.clear();
     if (!m_scaleSet)
         m_xFactor = m_yFactor = ratio / design::TwipsPerPixel;
+}
+
+void PlotCanvas::paintPicture(QPainter &painter) const
+{
+    const QColor ink(m_foreground);
+    const qreal ratio = m_image.devicePixelRatio();
+    painter.save();
+    painter.fillRect(
+        QRectF(QPointF(0, 0), m_image.deviceIndependentSize()), palette().color(QPalette::Window));
+    painter.setFont(font());
+    painter.setPen(ink);
+    for (const Label &label : m_labels)
+        painter.drawText(label.baseline, label.text);
+
+    // In image pixels: a line runs from the middle of its first pixel to the middle of its last
+    // with square caps, one pixel wide, and a point fills its pixel.
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setPen(QPen(ink, 1, Qt::SolidLine, Qt::SquareCap));
+    const QPointF middle(0.5, 0.5);
+    for (const QLine &line : m_lines)
+        painter.drawLine(QPointF(line.p1()) + middle, QPointF(line.p2()) + middle);
+    QList<QRectF> pixels;
+    pixels.reserve(qsizetype(m_points.size()));
+    for (const QPoint &p : m_points)
+        pixels.append(QRectF(p, QSizeF(1, 1)));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawRects(pixels);
+    painter.restore();
 }
 
 void PlotCanvas::changed()
@@ -182,7 +232,8 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent *event)
 
 void PlotCanvas::keyPressEvent(QKeyEvent *event)
 {
-    if (!isActivationKey(event)) {
+    const bool menu = isMenuKey(event);
+    if (!menu && !isActivationKey(event)) {
         QFrame::keyPressEvent(event);
         return;
     }
@@ -190,6 +241,10 @@ void PlotCanvas::keyPressEvent(QKeyEvent *event)
     if (!m_focusCue) {
         m_focusCue = true;
         update();
+    }
+    if (menu) {
+        emit menuRequested(mapToGlobal(contentsRect().center()));
+        return;
     }
     // A held key plots once, not once for every repeat that piles up behind a long plot.
     if (!event->isAutoRepeat())
@@ -203,4 +258,14 @@ void PlotCanvas::focusInEvent(QFocusEvent *event)
         || reason == Qt::ShortcutFocusReason)
         m_focusCue = true;
     QFrame::focusInEvent(event);
+}
+
+// The Menu key opens the menu by its own press, on every platform: the press carries the time by
+// which a key that waited behind a plot is dropped, and the menu event that some platforms make of
+// it does not; that event is taken here so that it reaches no other window.
+void PlotCanvas::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        emit menuRequested(event->globalPos());
 }

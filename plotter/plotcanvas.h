@@ -2,12 +2,18 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QLine>
+#include <QList>
+#include <QPointF>
+
+#include <vector>
 
 // The plotter's drawing canvas Pic: a white drawing area inside a sunken border, drawn on in a
 // user scale of single-precision coordinates. Whatever falls outside the area is clipped. The
 // picture lives in an image of the drawing area at the screen's device pixel ratio, so that lines,
 // points and labels stay sharp on a high-density screen, and covering, uncovering or moving the
-// window shows it again; only the next drawing changes it.
+// window shows it again; only the next drawing changes it. What was drawn since the last clear is
+// also kept as operations, so that the picture can be painted again as shapes onto any painter.
 class PlotCanvas : public QFrame {
     Q_OBJECT
 
@@ -31,24 +37,46 @@ public:
     // The image pixel that holds the user point (x, y); it may lie outside the area.
     QPoint pixelOf(float x, float y) const;
 
+    // Whether the image holds a drawing: it has been cleared since it was made for the area.
+    bool hasPicture() const { return m_hasPicture; }
+    // Paints the picture again onto painter, in device-independent pixels of the drawing area
+    // from (0, 0): the ground, then every line, label and point of the drawing as a shape that
+    // covers the image pixels it covers in the image. What falls outside the area is left for
+    // the painter's device to clip.
+    void paintPicture(QPainter &painter) const;
+
 signals:
     // A click of the left mouse button on the canvas, or Space or Enter while it has the focus.
     void activated();
+    // The right mouse button on the canvas, or the Menu key (or Shift+F10) while it has the
+    // focus, asks for the canvas's menu at this point of the screen.
+    void menuRequested(const QPoint &globalPos);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct Label {
+        QPointF baseline; // the left end of the text's baseline, device-independent
+        QString text;
+    };
+
     void fitImage();
     void changed();
     void paintFocusCue(QPainter &painter) const;
 
     QImage m_image;
+    bool m_hasPicture = false;
+    // The drawing since the last clear, in image pixels: what paintPicture paints again.
+    QList<QLine> m_lines;
+    std::vector<QPoint> m_points; // inside the area only
+    QList<Label> m_labels;
     QRgb m_foreground = 0;
     float m_left = 0, m_top = 0;
     // Image pixels per user unit, computed once per scale; until a drawing sets its own scale the

@@ -2,6 +2,8 @@
 
 #include "plotter/plotaxes.h"
 #include "plotter/plotcanvas.h"
+#include "plotter/plotfile.h"
+#include "plotter/plotfilename.h"
 #include "plotter/sampling.h"
 #include "shell/accessibletext.h"
 #include "shell/messages.h"
@@ -9,8 +11,14 @@
 #include "shell/twips.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QStandardPaths>
 
 namespace {
 
@@ -29,7 +37,9 @@ constexpr Control Controls[] = {
 };
 
 const design::AccessibleText Accessible[] = {
-    { "Pic", "График функции", nullptr, "Щелчок, Enter или пробел строит график" },
+    { "Pic", "График функции", nullptr,
+        "Щелчок, Enter или пробел строит график; правая кнопка или клавиша меню открывает меню "
+        "копирования и сохранения" },
     { "T", "y=", "Label1", "Формула от x; Enter строит график" },
 };
 
@@ -40,6 +50,9 @@ constexpr design::Segment Frame[] = {
     { 8280, 4440, 0, 4440 },
     { 0, 4440, 0, 0 },
 };
+
+const QString PngFilter = QStringLiteral("Изображение PNG (*.png)");
+const QString SvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 
 // A plot's stretch of busy time: the wait cursor once it is asked for, and the input that
 // arrives meanwhile dropped; both end with the stretch, however it ends.
@@ -92,9 +105,22 @@ PlotWindow::PlotWindow(QWidget *parent)
     // The canvas holds the focus when the window opens: the user clicks into T to type.
     m_canvas->setFocus();
 
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("PicMenu"));
+    m_copy = m_menu->addAction(QStringLiteral("Копировать график"), this, &PlotWindow::copyPlot);
+    m_copy->setObjectName(QStringLiteral("mnuCopyPlot"));
+    m_save = m_menu->addAction(QStringLiteral("Сохранить график…"), this, &PlotWindow::savePlot);
+    m_save->setObjectName(QStringLiteral("mnuSavePlot"));
+    enableMenu();
+    m_chooseSaveFile = [](QWidget *parent, const QString &caption, const QString &proposed,
+                           const QString &filters, QString *selectedFilter) {
+        return QFileDialog::getSaveFileName(parent, caption, proposed, filters, selectedFilter);
+    };
+
     m_busyInput.watch(m_canvas);
     m_busyInput.watch(m_formula);
     connect(m_canvas, &PlotCanvas::activated, this, &PlotWindow::plot);
+    connect(m_canvas, &PlotCanvas::menuRequested, this, &PlotWindow::showMenu);
     connect(m_formula, &QLineEdit::returnPressed, this, &PlotWindow::plot);
 }
 
@@ -107,10 +133,12 @@ void PlotWindow::plot()
         budget.whenLong = [&busy] { busy.showWaitCursor(); };
         DrawAxes(*m_canvas);
         m_scriptControl.setRegional(RegionalFromLocale(QLocale()));
-        sampling = plotter::SampleFormula(m_scriptControl, m_formula->text().toStdString(), budget);
+        m_plotted = m_formula->text();
+        sampling = plotter::SampleFormula(m_scriptControl, m_plotted.toStdString(), budget);
         for (const plotter::PlotPoint &point : sampling.points)
             m_canvas->setPoint(point.x, point.y);
     }
+    enableMenu();
     QString message;
     if (sampling.cutShort)
         message
@@ -122,4 +150,51 @@ void PlotWindow::plot()
     }
     if (!message.isEmpty())
         ShowMessage(this, QMessageBox::Warning, message);
+}
+
+void PlotWindow::enableMenu()
+{
+    const bool picture = m_canvas->hasPicture();
+    m_copy->setEnabled(picture);
+    m_save->setEnabled(picture);
+}
+
+void PlotWindow::showMenu(const QPoint &globalPos)
+{
+    enableMenu();
+    m_menu->popup(globalPos);
+}
+
+void PlotWindow::copyPlot()
+{
+    if (m_canvas->hasPicture())
+        QGuiApplication::clipboard()->setImage(m_canvas->image());
+}
+
+void PlotWindow::savePlot()
+{
+    if (!m_canvas->hasPicture())
+        return;
+    if (m_saveFolder.isEmpty()) {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        m_saveFolder = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+    }
+    const std::string name
+        = plotter::PlotFileName(m_plotted.toStdString(), plotter::PlotFileFormat::Png);
+    QString filter = PngFilter;
+    const QString path = m_chooseSaveFile(this, QStringLiteral("Сохранить график"),
+        QDir(m_saveFolder).filePath(QString::fromStdString(name)),
+        PngFilter + QStringLiteral(";;") + SvgFilter, &filter);
+    if (path.isEmpty())
+        return;
+    const plotter::PlotFileFormat format = plotter::FormatOfFileName(path.toStdString(),
+        filter == SvgFilter ? plotter::PlotFileFormat::Svg : plotter::PlotFileFormat::Png);
+    const QString failure = SavePlotFile(*m_canvas, path, format, QStringLiteral("y=") + m_plotted);
+    if (failure.isEmpty()) {
+        m_saveFolder = QFileInfo(path).absolutePath();
+        return;
+    }
+    ShowMessage(this, QMessageBox::Warning,
+        QStringLiteral("Не удалось сохранить график в файл «%1».\n%2")
+            .arg(QDir::toNativeSeparators(path), failure));
 }

@@ -5,14 +5,20 @@
 #include "about/aboutdialog.h"
 #include "app/mainwindow.h"
 #include "plotter/plotcanvas.h"
+#include "plotter/plotwindow.h"
 #include "shell/twips.h"
 
+#include "tests/support/svgfile.h"
 #include "tests/support/widgettest.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -34,6 +40,7 @@ protected:
     void openPlotter()
     {
         QWidget *form = main.openTool(MainWindow::Tool::Plotter)->widget();
+        plotter = dynamic_cast<PlotWindow *>(form);
         canvas = control<PlotCanvas>(form, "Pic");
         formula = control<QLineEdit>(form, "T");
         ASSERT_NE(canvas, nullptr);
@@ -64,6 +71,7 @@ protected:
     }
 
     MainWindow main;
+    PlotWindow *plotter = nullptr;
     PlotCanvas *canvas = nullptr;
     QLineEdit *formula = nullptr;
 };
@@ -146,6 +154,65 @@ TEST_F(HighDensityTest, TheScreenShowsTheImagePixelForPixel)
         for (int x = compared.left(); x <= compared.right(); ++x)
             differing += shown.pixel(x, y) != image().pixel(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// The copy and the PNG hold the image at the device pixel ratio; the SVG is as large as the area
+// in device-independent pixels and, painted at the ratio, inks what the image inks.
+TEST_F(HighDensityTest, TheCopiedAndSavedPictureHoldsEveryDevicePixel)
+{
+    openPlotter();
+    ASSERT_NE(plotter, nullptr);
+    plot(QStringLiteral("cos(x)"));
+    const QImage picture = image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(),
+        (QSizeF(canvas->contentsRect().size()) * canvas->devicePixelRatio()).toSize());
+
+    canvas->setFocus();
+    QTest::keyClick(canvas, Qt::Key_Menu);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString path;
+    plotter->setSaveFileChooser([&path](QWidget *, const QString &, const QString &,
+                                    const QString &, QString *) { return path; });
+    auto *save = control<QAction>(plotter, "mnuSavePlot");
+    ASSERT_NE(save, nullptr);
+    path = folder.filePath(QStringLiteral("plot.png"));
+    save->trigger();
+    QImage saved;
+    ASSERT_TRUE(saved.load(path));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), picture);
+
+    path = folder.filePath(QStringLiteral("plot.svg"));
+    save->trigger();
+    const SvgFile svg = ReadSvgFile(path);
+    ASSERT_EQ(svg.error, QString());
+    const QStringList box = svg.viewBox.split(QLatin1Char(' '));
+    ASSERT_EQ(box.size(), 4);
+    EXPECT_NEAR(box[2].toDouble(), canvas->contentsRect().width(), 1);
+    EXPECT_NEAR(box[3].toDouble(), canvas->contentsRect().height(), 1);
+    const QImage painted = PaintSvgLike(path, image());
+    ASSERT_EQ(painted.size(), picture.size());
+    int ink = 0, differing = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool inked = picture.pixel(x, y) != White;
+            ink += inked;
+            differing += inked != (painted.pixel(x, y) != White);
+        }
+    }
+    EXPECT_LT(differing, ink / 10);
+    // One device pixel wide, as in the image: the x axis inks its row and, but where the curve
+    // crosses it, not the one above.
+    for (int x : openColumns()) {
+        ASSERT_NE(painted.pixel(x, row(0)), White) << x;
+        ASSERT_EQ(painted.pixel(x, row(0) - 1) != White, inked(x, row(0) - 1)) << x;
+    }
 }
 
 TEST_F(HighDensityTest, TheMainWindowAndTheAboutDialogLieOnTheScreen)

@@ -7,11 +7,13 @@
 
 #include "tests/support/widgettest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -349,6 +351,126 @@ TEST_F(FormulaWindowTest, AResultIsUsableInTheNextExpressionUnderEverySetting)
         EXPECT_EQ(display(), "7") << locale.name().toStdString();
         EXPECT_EQ(QApplication::focusWidget(), button("Command20"));
     }
+}
+
+// Up and Down in the display walk through what "ОТВЕТ" evaluated, under either setting; the text
+// being typed comes back after the newest, and the history ends with the window.
+TEST_F(FormulaWindowTest, UpAndDownInTheDisplayRecallTheEvaluatedExpressions)
+{
+    for (const QLocale &locale : { English, Russian }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        QLineEdit *text1 = box("Text1");
+        text1->setFocus();
+        const auto press = [text1](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(text1, key, modifiers);
+            return text1->text();
+        };
+        EXPECT_EQ(press(Qt::Key_Up), "") << "nothing evaluated yet";
+        text1->setText(QStringLiteral("7/2"));
+        EXPECT_EQ(press(Qt::Key_Return), "3.5");
+        QTest::keyClicks(text1, QStringLiteral("*2"));
+        EXPECT_EQ(press(Qt::Key_Return), "7");
+        {
+            MessageBoxCatcher catcher;
+            text1->setText(QStringLiteral("2+*3"));
+            EXPECT_EQ(press(Qt::Key_Return), "2+*3");
+            EXPECT_EQ(catcher.messages.size(), 1) << "a failure is no entry";
+        }
+        text1->clear();
+        QTest::keyClicks(text1, QStringLiteral("SQR(1"));
+
+        EXPECT_EQ(press(Qt::Key_Up), "3.5*2");
+        EXPECT_EQ(press(Qt::Key_Up, Qt::KeypadModifier), "7/2");
+        EXPECT_EQ(press(Qt::Key_Up), "7/2");
+        EXPECT_EQ(press(Qt::Key_Down), "3.5*2");
+        EXPECT_EQ(press(Qt::Key_Down), "SQR(1");
+        EXPECT_EQ(press(Qt::Key_Down), "SQR(1");
+        EXPECT_EQ(text1->cursorPosition(), text1->text().size());
+
+        // A recalled expression, edited and evaluated, is a new entry beside the old one.
+        EXPECT_EQ(press(Qt::Key_Up), "3.5*2");
+        QTest::keyClicks(text1, QStringLiteral("+1"));
+        EXPECT_EQ(press(Qt::Key_Enter, Qt::KeypadModifier), "8");
+        EXPECT_EQ(press(Qt::Key_Up), "3.5*2+1");
+        EXPECT_EQ(press(Qt::Key_Up), "3.5*2");
+        // The buttons evaluate into the history too.
+        clickAll({ "Command8", "Command24", "Command1", "Command25", "Command20" });
+        EXPECT_EQ(press(Qt::Key_Up), "2+3");
+        EXPECT_EQ(press(Qt::Key_Down), "5");
+
+        const formula::FormulaHistory &history
+            = dynamic_cast<const FormulaWindow &>(*form).history();
+        const std::pair<const char *, const char *> kept[] = {
+            { "7/2", "3.5" },
+            { "3.5*2", "7" },
+            { "3.5*2+1", "8" },
+            { "2+3", "5" },
+        };
+        ASSERT_EQ(history.size(), std::size(kept));
+        for (std::size_t i = 0; i < std::size(kept); ++i) {
+            EXPECT_EQ(history.entry(i).expression, kept[i].first);
+            EXPECT_EQ(history.entry(i).result, kept[i].second);
+        }
+
+        // A modified key is the box's own.
+        text1->setText(QStringLiteral("12"));
+        EXPECT_EQ(press(Qt::Key_Up, Qt::ShiftModifier), "12");
+        EXPECT_EQ(press(Qt::Key_Down, Qt::ControlModifier), "12");
+
+        sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sub = main.openTool(MainWindow::Tool::Formula);
+        form = sub->widget();
+        EXPECT_EQ(dynamic_cast<const FormulaWindow &>(*form).history().size(), 0u);
+    }
+}
+
+// The display's context menu keeps the box's own entries and adds the history's two steps.
+TEST_F(FormulaWindowTest, TheDisplaysMenuWalksTheHistoryByTheMouse)
+{
+    QLineEdit *text1 = box("Text1");
+    const auto openMenu = [&] {
+        const QPoint at = text1->mapTo(&main, text1->rect().center());
+        QTest::mouseClick(main.windowHandle(), Qt::RightButton, {}, at);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        EXPECT_EQ(menu ? menu->objectName() : QString(), "Text1Menu");
+        return menu;
+    };
+    const auto entry = [](QMenu *menu, const char *name) {
+        return menu->findChild<QAction *>(QString::fromLatin1(name));
+    };
+    const auto choose = [&](QMenu *menu, const char *name) {
+        QTest::mouseClick(
+            menu, Qt::LeftButton, {}, menu->actionGeometry(entry(menu, name)).center());
+    };
+
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GT(menu->actions().size(), 3) << "the box's own entries stay";
+    ASSERT_NE(entry(menu, "mnuOlderExpression"), nullptr);
+    ASSERT_NE(entry(menu, "mnuNewerExpression"), nullptr);
+    EXPECT_EQ(entry(menu, "mnuOlderExpression")->text(), "Предыдущее выражение\tВверх");
+    EXPECT_EQ(entry(menu, "mnuNewerExpression")->text(), "Следующее выражение\tВниз");
+    EXPECT_FALSE(entry(menu, "mnuOlderExpression")->isEnabled());
+    EXPECT_FALSE(entry(menu, "mnuNewerExpression")->isEnabled());
+    menu->close();
+
+    EXPECT_EQ(answer("6*7"), "42");
+    text1->setText(QStringLiteral("1+"));
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(entry(menu, "mnuOlderExpression")->isEnabled());
+    EXPECT_FALSE(entry(menu, "mnuNewerExpression")->isEnabled());
+    choose(menu, "mnuOlderExpression");
+    EXPECT_EQ(display(), "6*7");
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(entry(menu, "mnuOlderExpression")->isEnabled()) << "the oldest is shown";
+    EXPECT_TRUE(entry(menu, "mnuNewerExpression")->isEnabled());
+    choose(menu, "mnuNewerExpression");
+    EXPECT_EQ(display(), "1+");
 }
 
 TEST_F(FormulaWindowTest, AFailedEvaluationKeepsTheDisplayAndSaysWhy)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -10,14 +11,16 @@
 
 namespace {
 
-// Counts the presses that reach it.
+// Counts the presses and menu events that reach it.
 class Target : public QWidget {
 public:
     int presses = 0;
+    int menus = 0;
 
 protected:
     void mousePressEvent(QMouseEvent *) override { ++presses; }
     void keyPressEvent(QKeyEvent *) override { ++presses; }
+    void contextMenuEvent(QContextMenuEvent *) override { ++menus; }
 };
 
 class BusyInputTest : public ::testing::Test {
@@ -25,10 +28,10 @@ protected:
     void SetUp() override { filter.watch(&target); }
 
     // Whether a mouse press with this timestamp reaches the target.
-    bool clickPasses(quint64 timestamp)
+    bool clickPasses(quint64 timestamp, Qt::MouseButton button = Qt::LeftButton)
     {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), button, button, Qt::NoModifier);
         press.setTimestamp(timestamp);
         return reaches(press);
     }
@@ -37,6 +40,14 @@ protected:
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
         event.setTimestamp(timestamp);
         return reaches(event);
+    }
+    // Whether a menu event, as the window system makes it, reaches the target.
+    bool menuPasses(QContextMenuEvent::Reason reason)
+    {
+        QContextMenuEvent event(reason, QPoint(1, 1), QPoint(1, 1));
+        const int before = target.menus;
+        QApplication::sendEvent(&target, &event);
+        return target.menus > before;
     }
     bool reaches(QEvent &event)
     {
@@ -90,6 +101,20 @@ TEST_F(BusyInputTest, WithoutInputBeforeItTheStretchDropsNothing)
     busyStretch();
     EXPECT_TRUE(clickPasses(5));
     EXPECT_TRUE(keyPasses(10, Qt::Key_Space));
+}
+
+// The mouse's menu event follows the press that made it, on the press's fate; the keyboard's is
+// left to the Menu key's own press.
+TEST_F(BusyInputTest, TheMenuOfADroppedRightClickIsDroppedWithIt)
+{
+    ASSERT_TRUE(clickPasses(1000));
+    busyStretch();
+    EXPECT_FALSE(clickPasses(1010, Qt::RightButton));
+    EXPECT_FALSE(menuPasses(QContextMenuEvent::Mouse));
+    EXPECT_TRUE(menuPasses(QContextMenuEvent::Keyboard));
+    EXPECT_TRUE(clickPasses(9000, Qt::RightButton));
+    EXPECT_TRUE(menuPasses(QContextMenuEvent::Mouse));
+    EXPECT_TRUE(menuPasses(QContextMenuEvent::Mouse)) << "a menu asked for by the program itself";
 }
 
 TEST_F(BusyInputTest, AHeldEnterPressesOnce)

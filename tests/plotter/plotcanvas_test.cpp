@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <limits>
@@ -109,6 +110,51 @@ TEST_F(PlotCanvasTest, ClearErasesEverything)
     ASSERT_FALSE(ink(canvas.image()).isEmpty());
     canvas.clear();
     EXPECT_EQ(ink(canvas.image()), QRect());
+}
+
+// Points and the lines of the axes, painted again onto another image, cover exactly the pixels
+// that the canvas set.
+TEST_F(PlotCanvasTest, ThePicturePaintedAgainCoversThePixelsOfTheImage)
+{
+    EXPECT_TRUE(canvas.hasPicture());
+    canvas.drawLine(-10, 0, 10, 0);
+    canvas.drawLine(-1e30f, 1.5f, 1e30f, 1.5f);
+    canvas.drawLine(3, 2, 3, -2);
+    canvas.drawLine(-9, -1e30f, -9, 1e30f);
+    for (float x = -9.9f; x < 10; x += 0.37f)
+        canvas.setPoint(x, x / 6);
+    canvas.setPoint(20, 0);
+
+    QImage painted(canvas.image().size(), QImage::Format_RGB32);
+    painted.setDevicePixelRatio(canvas.image().devicePixelRatio());
+    painted.fill(Qt::green);
+    {
+        QPainter painter(&painted);
+        canvas.paintPicture(painter);
+    }
+    EXPECT_EQ(painted, canvas.image());
+
+    canvas.clear();
+    painted.fill(Qt::green);
+    {
+        QPainter painter(&painted);
+        canvas.paintPicture(painter);
+    }
+    EXPECT_EQ(ink(painted), QRect()) << "a clear empties the drawing";
+}
+
+TEST(PlotCanvas, HoldsNoPictureUntilItIsCleared)
+{
+    PlotCanvas canvas;
+    canvas.setGeometry(0, 0, 537, 281);
+    canvas.setScale(-10, 2, 10, -2);
+    EXPECT_FALSE(canvas.hasPicture());
+    canvas.clear();
+    EXPECT_TRUE(canvas.hasPicture());
+    // A new image for another size holds no picture.
+    canvas.setGeometry(0, 0, 300, 200);
+    canvas.setScale(-10, 2, 10, -2);
+    EXPECT_FALSE(canvas.hasPicture());
 }
 
 } // namespace
