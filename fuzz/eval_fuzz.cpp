@@ -10,6 +10,7 @@
 #include "script/parser.h"
 #include "script/scriptcontrol.h"
 #include "shell/numtext/textfromvalue.h"
+#include "tests/support/russianregional.h"
 
 #include <sanitizer/allocator_interface.h>
 
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         = fuzz::ReadInput(std::string_view(reinterpret_cast<const char *>(data), size));
     script::ScriptControl engine;
     if (input.russian)
-        engine.setRegional(fuzz::RussianRegional());
+        engine.setRegional(RussianRegional());
     engine.Timeout = TimeoutMs;
     const script::EvalResult result = Bounded("Eval", [&] { return engine.Eval(input.text); });
     if (result.ok())

@@ -4,6 +4,7 @@
 #include "fuzz/fuzzinput.h"
 #include "script/scriptcontrol.h"
 #include "shell/numtext/textfromvalue.h"
+#include "tests/support/russianregional.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ TEST(FuzzInputs, EveryInputEndsInAValueOrAnError)
             const fuzz::Input input = fuzz::ReadInput(bytes);
             script::ScriptControl engine;
             if (input.russian)
-                engine.setRegional(fuzz::RussianRegional());
+                engine.setRegional(RussianRegional());
             const script::EvalResult r = engine.Eval(input.text);
             if (r.ok()) {
                 (void)TextFromValue(r.value(), engine.regional());

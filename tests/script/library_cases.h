@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/regional.h"
+#include "tests/support/russianregional.h"
 
 #include <span>
 
@@ -15,9 +16,6 @@ struct LibraryCase {
 
 // The clock of the tables: Tuesday 22 December 2026, 10:55:10.25.
 constexpr double LibraryClock = 46378.0 + (10 * 3600 + 55 * 60 + 10.25) / 86400.0;
-
-// Regional settings as the program reads them from a Russian locale.
-script::Regional RussianRegional();
 
 // Evaluates every case with one engine under the given settings (English ones by default), its
 // clock at LibraryClock.
