@@ -11,55 +11,15 @@
 
 #include "script/budget.h"
 #include "script/scriptcontrol.h"
+#include "tests/support/heapcounter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <map>
-#include <new>
 #include <string>
 #include <utility>
-
-namespace {
-
-std::atomic<std::size_t> liveBytes { 0 };
-std::atomic<std::size_t> peakBytes { 0 };
-
-// Each block starts with its size, in a header that keeps the block's alignment.
-constexpr std::size_t Header = alignof(std::max_align_t);
-
-} // namespace
-
-// Kept out of line, so that the compiler does not mistake the header for a fault at a call.
-[[gnu::noinline]] void *operator new(std::size_t size)
-{
-    auto *block = static_cast<unsigned char *>(std::malloc(size + Header));
-    if (!block)
-        throw std::bad_alloc();
-    *reinterpret_cast<std::size_t *>(block) = size;
-    const std::size_t live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
-    std::size_t peak = peakBytes.load(std::memory_order_relaxed);
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed))
-        ;
-    return block + Header;
-}
-
-[[gnu::noinline]] void operator delete(void *p) noexcept
-{
-    if (!p)
-        return;
-    unsigned char *block = static_cast<unsigned char *>(p) - Header;
-    liveBytes.fetch_sub(*reinterpret_cast<std::size_t *>(block), std::memory_order_relaxed);
-    std::free(block);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    operator delete(p);
-}
 
 namespace {
 
@@ -116,10 +76,9 @@ void Bounds(benchmark::State &state, const Case &c, std::size_t n)
 {
     const std::string text = c.text(n);
     script::ScriptControl engine;
-    const std::size_t before = liveBytes.load();
-    peakBytes.store(before);
+    const heapcounter::Peak held;
     const script::EvalResult first = engine.Eval(text);
-    const double peak = double(peakBytes.load() - before);
+    const double peak = double(held.bytes());
 
     double total = 0;
     for (auto _ : state) {

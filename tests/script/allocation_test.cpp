@@ -5,56 +5,13 @@
 
 #include "plotter/sampling.h"
 #include "script/scriptcontrol.h"
+#include "tests/support/heapcounter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
-
-namespace {
-std::atomic<long> allocations { 0 };
-std::atomic<std::size_t> liveBytes { 0 };
-std::atomic<std::size_t> peakBytes { 0 };
-std::atomic<std::size_t> allocatedBytes { 0 };
-
-// Each block starts with its size, in a header that keeps the block's alignment.
-constexpr std::size_t Header = alignof(std::max_align_t);
-
-} // namespace
-
-// Kept out of line, so that the compiler does not mistake the header for a fault at a call.
-[[gnu::noinline]] void *operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    auto *block = static_cast<unsigned char *>(std::malloc(size + Header));
-    if (!block)
-        throw std::bad_alloc();
-    *reinterpret_cast<std::size_t *>(block) = size;
-    allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    const std::size_t live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
-    std::size_t peak = peakBytes.load(std::memory_order_relaxed);
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live))
-        ;
-    return block + Header;
-}
-
-[[gnu::noinline]] void operator delete(void *p) noexcept
-{
-    if (!p)
-        return;
-    unsigned char *block = static_cast<unsigned char *>(p) - Header;
-    liveBytes.fetch_sub(*reinterpret_cast<std::size_t *>(block), std::memory_order_relaxed);
-    std::free(block);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    operator delete(p);
-}
 
 namespace {
 
@@ -66,14 +23,14 @@ TEST(Allocation, NumericCompiledExpressionsAllocateNothingPerEvaluation)
         script::CompiledResult compiled = engine.Compile(formula, "x");
         ASSERT_TRUE(compiled.ok()) << formula;
         compiled.expression().evaluate(1); // warms the evaluation stack
-        const long before = allocations.load();
+        const long before = heapcounter::Allocations();
         double sum = 0;
         for (int i = 0; i < 1000; ++i) {
             const script::EvalResult r = compiled.expression().evaluate(i * 0.01);
             if (r.ok() && r.value().type() == script::Type::Double)
                 sum += r.value().asDouble();
         }
-        EXPECT_EQ(allocations.load() - before, 0) << formula << " " << sum;
+        EXPECT_EQ(heapcounter::Allocations() - before, 0) << formula << " " << sum;
     }
 }
 
@@ -81,10 +38,10 @@ TEST(Allocation, APlotAllocatesNothingPerSample)
 {
     script::ScriptControl engine;
     for (const char *formula : { "cos(x)", "sin(x)*cos(x)/(1+x^2)", "x > 0" }) {
-        const long before = allocations.load();
+        const long before = heapcounter::Allocations();
         const plotter::Sampling sampling = plotter::SampleFormula(engine, formula);
         // The compiled form and the points take a few; 4000 samples would take thousands.
-        EXPECT_LT(allocations.load() - before, 40) << formula;
+        EXPECT_LT(heapcounter::Allocations() - before, 40) << formula;
         EXPECT_EQ(sampling.points.size(), 4000u) << formula;
     }
 }
@@ -94,10 +51,10 @@ TEST(Allocation, EvalOfFreshNumericTextsReusesItsProgram)
     script::ScriptControl engine;
     engine.Eval("cos(-9.995)"); // warms the program's vectors to the size of the texts
     engine.Eval("2*-10+1");
-    const long before = allocations.load();
+    const long before = heapcounter::Allocations();
     for (int i = 0; i < 1000; ++i)
         engine.Eval(i % 2 ? "cos(-9.995)" : "2*-10+1");
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(heapcounter::Allocations() - before, 0);
 }
 
 // n copies of a piece, with a separator between them.
@@ -115,10 +72,9 @@ std::string Repeated(std::string_view piece, std::size_t n, std::string_view sep
 // The most bytes held at once while the engine evaluates a text, beyond those held before.
 std::size_t PeakOfEval(script::ScriptControl &engine, const std::string &text)
 {
-    const std::size_t before = liveBytes.load();
-    peakBytes.store(before);
+    const heapcounter::Peak peak;
     (void)engine.Eval(text);
-    return peakBytes.load() - before;
+    return peak.bytes();
 }
 
 TEST(Allocation, AParsedTextKeepsAtMostEightBytesPerCharacter)
@@ -152,11 +108,11 @@ TEST(Allocation, AChainOfConcatenationsAllocatesInProportionToItsResult)
     for (const char *join : { " & ", " + " }) {
         const std::string chain = Repeated("\"ab\"", n, join);
         script::ScriptControl engine;
-        const std::size_t before = allocatedBytes.load();
+        const std::size_t before = heapcounter::AllocatedBytes();
         const script::EvalResult r = engine.Eval(chain);
         ASSERT_TRUE(r.ok()) << join;
         EXPECT_EQ(r.value().asString().size(), 2 * n) << join;
-        EXPECT_LT(allocatedBytes.load() - before, 256 * n) << join;
+        EXPECT_LT(heapcounter::AllocatedBytes() - before, 256 * n) << join;
     }
 }
 
