@@ -78,7 +78,7 @@ double DateArgument(CallContext &ctx, const Value &v)
         const auto read
             = datemath::DateFromText(v.asString(), regional, regional.dateOrder, currentYear(ctx));
         if (read)
-            return read->serial;
+            return *read;
         // A text that reads as no date but as a number is that number's date, as the number
         // itself would be («CDate("36526")» is 1 January 2000).
         double serial = 0;

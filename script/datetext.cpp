@@ -118,7 +118,7 @@ int fullYear(const Token &t)
 
 } // namespace
 
-std::optional<ReadDate> DateFromText(
+std::optional<double> DateFromText(
     std::u16string_view text, const Regional &regional, Regional::DateOrder order, int currentYear)
 {
     const std::u16string lowered = text::Lower(text);
@@ -138,7 +138,7 @@ std::optional<ReadDate> DateFromText(
 
     // The time: a number followed by ':' and one or two more numbers, then perhaps AM or PM; or
     // a number directly followed by AM or PM.
-    ReadDate result;
+    bool hasTime = false;
     ClockTime time;
     Tokens dateTokens;
     for (std::size_t i = 0; i < ts.size(); ++i) {
@@ -152,9 +152,9 @@ std::optional<ReadDate> DateFromText(
             dateTokens.items[dateTokens.size++] = ts[i];
             continue;
         }
-        if (result.hasTime)
+        if (hasTime)
             return std::nullopt;
-        result.hasTime = true;
+        hasTime = true;
         int fields[3] = { ts[i].value, 0, 0 };
         int count = 1;
         std::size_t j = i + 1;
@@ -235,14 +235,12 @@ std::optional<ReadDate> DateFromText(
         }
         if (!found && a.digits <= 2)
             found = accept(fullYear(b), a.value, 1);
-    } else if (numberCount == 0 && result.hasTime) {
-        return ReadDate { Compose(CivilDate {}, time), false, true };
+    } else if (numberCount == 0 && hasTime) {
+        return Compose(CivilDate {}, time);
     }
     if (!found)
         return std::nullopt;
-    result.hasDate = true;
-    result.serial = Compose(date, time);
-    return result;
+    return Compose(date, time);
 }
 
 } // namespace script::datemath

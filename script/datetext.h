@@ -12,15 +12,10 @@
 // in this century, 30-99 in the last. A text that names a weekday is no date.
 namespace script::datemath {
 
-struct ReadDate {
-    double serial = 0.0;
-    bool hasDate = false;
-    bool hasTime = false;
-};
-
-// `order` says which of two numbers is the month: the regional order for a text, always month
-// first for a literal. `currentYear` is taken when a text names only a day and a month.
-std::optional<ReadDate> DateFromText(
+// The date serial the text names, or nothing when it names no date or time. `order` says which
+// of two numbers is the month: the regional order for a text, always month first for a literal.
+// `currentYear` is taken when a text names only a day and a month.
+std::optional<double> DateFromText(
     std::u16string_view text, const Regional &regional, Regional::DateOrder order, int currentYear);
 
 } // namespace script::datemath

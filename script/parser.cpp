@@ -595,7 +595,7 @@ private:
             Regional::DateOrder::MonthDayYear, year_);
         if (!read)
             fail(err::SyntaxError);
-        return Value::fromDate(read->serial);
+        return Value::fromDate(*read);
     }
 
     Program &p_;
