@@ -49,7 +49,6 @@ PlotCanvas::PlotCanvas(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
     m_foreground = palette.color(QPalette::ButtonText).rgb();
