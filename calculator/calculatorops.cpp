@@ -128,9 +128,7 @@ Texts ChangeSign(const Texts &texts, Operand operand, std::string_view separator
 
 Texts Reset(const Texts &texts)
 {
-    Texts result = texts;
-    result.first = result.second = result.answer = " ";
-    return result;
+    return { " ", " ", " ", texts.memory };
 }
 
 Texts StoreMemory(const Texts &texts, std::string_view separator)
