@@ -98,6 +98,8 @@ TEST(TypeFunctions, Values)
         { "TypeName(True)", "String Boolean" },
         { "TypeName(Empty)", "String Empty" },
         { "TypeName(Null)", "String Null" },
+        { "TypeName()", "Error 450" },
+        { "VarType()", "Error 450" },
         { "TypeName(#1/1/2000#)", "String Date" },
         { "TypeName(Nothing)", "String Nothing" },
         { "TypeName(undefined)", "String Empty" },
