@@ -23,6 +23,12 @@ constexpr LibraryCase conversionCases[] = {
     { "ChrW(1103)", "String", "я" },
     { "ChrW(65536)", "Error", "5" },
     { "ChrW(-32769)", "Error", "5" },
+    // surrogates made by ChrW: a pair is one character beyond the first plane, from the first to
+    // the last; a lone one shows as the replacement character
+    { "ChrW(&HD800) & ChrW(&HDC00)", "String", "\U00010000" },
+    { "ChrW(&HDBFF) & ChrW(&HDFFF)", "String", "\U0010FFFF" },
+    { "ChrW(&HD800)", "String", "\uFFFD" },
+    { "ChrW(&HDC00) & ChrW(&HD800)", "String", "\uFFFD\uFFFD" },
     { "ChrB(65) & ChrB(0)", "String", "A" },
     { "Hex(255)", "String", "FF" },
     { "Hex(-1)", "String", "FFFF" },
