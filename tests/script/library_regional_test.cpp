@@ -28,6 +28,21 @@ constexpr LibraryCase englishLocaleCases[] = {
     { "GetLocale()", "Long", "1033" },
 };
 
+// A date pattern may name the month and the weekday in short or in full.
+constexpr LibraryCase namedPatternCases[] = {
+    { "FormatDateTime(#1/15/2000#, vbShortDate)", "String", "Sat 15 Jan 00" },
+    { "FormatDateTime(#12/31/2029#, vbShortDate)", "String", "Mon 31 Dec 29" },
+    { "FormatDateTime(#11/5/2000#, vbLongDate)", "String", "Sunday, 05 November 2000" },
+};
+
+TEST(LibraryRegional, PatternsThatNameTheMonthAndTheDay)
+{
+    script::Regional regional;
+    regional.shortDatePattern = "ddd d MMM yy";
+    regional.longDatePattern = "dddd, dd MMMM yyyy";
+    ExpectCases(namedPatternCases, regional);
+}
+
 TEST(LibraryRegional, RussianLocale)
 {
     ExpectCases(russianLocaleCases, RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia)));
