@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -306,8 +307,9 @@ TEST_F(PlotMenuTest, SaveAsSvgDrawsTheSamePlotAsShapes)
 
 // A save that cannot be made says why and leaves the folder as it was; a cancelled one writes
 // nothing and says nothing. The tests may run as root, whom a folder's permissions do not stop:
-// there the paths that no user can write (a missing folder, a file in place of the folder, a
-// folder in place of the file) stand for them, and the read-only folder is left out.
+// there the read-only folder is left out, and a system folder that refuses even root (/sys on
+// Linux) stands for it, beside the paths that no user can write (a missing folder, a file in place
+// of the folder, a folder in place of the file).
 TEST_F(PlotMenuTest, AFailedSaveSaysWhyAndLeavesNoFile)
 {
     plot(QStringLiteral("cos(x)"));
@@ -325,25 +327,32 @@ TEST_F(PlotMenuTest, AFailedSaveSaysWhyAndLeavesNoFile)
     const bool permissionsHold
         = !QFile(readOnly + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
     QFile::remove(readOnly + QStringLiteral("/probe"));
+    const QString refusing = QStringLiteral("/sys/plot.png");
+    const bool refusingHolds = QFileInfo(QStringLiteral("/sys")).isDir()
+        && !QFileInfo::exists(refusing)
+        && !QFile(QStringLiteral("/sys/zavirex-probe")).open(QIODevice::WriteOnly);
 
     struct Case {
         const char *what;
         QString path;
         bool svg;
         bool said;
+        bool runs;
     };
     const Case cases[] = {
-        { "a folder that does not exist", file("missing/plot.png"), false, true },
-        { "a file in place of the folder", file("file/plot.svg"), true, true },
-        { "a folder in place of the file", file("taken.png"), false, true },
-        { "a folder without write permission", readOnly + QStringLiteral("/plot.png"), false,
-            true },
-        { "the dialog cancelled", QString(), false, false },
+        { "a folder that does not exist", file("missing/plot.png"), false, true, true },
+        { "a file in place of the folder", file("file/plot.svg"), true, true, true },
+        { "a folder in place of the file", file("taken.png"), false, true, true },
+        { "a folder without write permission", readOnly + QStringLiteral("/plot.png"), false, true,
+            permissionsHold },
+        { "a folder that refuses everyone", refusing, true, true, refusingHolds },
+        { "the dialog cancelled", QString(), false, false, true },
     };
+    EXPECT_TRUE(permissionsHold || refusingHolds) << "a folder without write permission is tried";
     const QStringList before = everythingIn(folder.path());
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.path.startsWith(readOnly) && !permissionsHold)
+        if (!c.runs)
             continue;
         chooser.path = c.path;
         chooser.svg = c.svg;
@@ -352,6 +361,9 @@ TEST_F(PlotMenuTest, AFailedSaveSaysWhyAndLeavesNoFile)
         click(save);
         ASSERT_EQ(catcher.messages.size(), c.said ? 1 : 0);
         EXPECT_EQ(everythingIn(folder.path()), before) << "nothing is left behind";
+        if (c.path == refusing) {
+            EXPECT_FALSE(QFileInfo::exists(refusing));
+        }
         if (!c.said)
             continue;
         EXPECT_EQ(catcher.messages[0].title, " ЗАВИРЕКС");
