@@ -1,6 +1,7 @@
 #include "shell/numtext/textfromvalue.h"
 
 #include "script/calendar.h"
+#include "tests/support/russianregional.h"
 
 #include <gtest/gtest.h>
 
@@ -13,18 +14,6 @@ struct TextCase {
     const char *english;
     const char *russian;
 };
-
-script::Regional Russian()
-{
-    script::Regional r;
-    r.decimalSeparator = ",";
-    r.groupSeparator = "\u00a0";
-    r.dateOrder = script::Regional::DateOrder::DayMonthYear;
-    r.dateSeparator = ".";
-    r.shortDatePattern = "dd.MM.yyyy";
-    r.longTimePattern = "H:mm:ss";
-    return r;
-}
 
 TEST(TextFromValue, EveryKindWithAText)
 {
@@ -67,7 +56,7 @@ TEST(TextFromValue, EveryKindWithAText)
     for (const TextCase &c : cases) {
         EXPECT_EQ(TextFromValue(c.value, script::Regional()), std::optional<std::string>(c.english))
             << c.english;
-        EXPECT_EQ(TextFromValue(c.value, Russian()), std::optional<std::string>(c.russian))
+        EXPECT_EQ(TextFromValue(c.value, RussianRegional()), std::optional<std::string>(c.russian))
             << c.russian;
     }
 }
@@ -84,8 +73,9 @@ TEST(TextFromValue, AGivenSeparatorServesTheNumbersOnly)
         { Value::null(), "Null" },
     };
     for (const auto &[value, text] : cases)
-        EXPECT_EQ(TextFromValue(value, Russian(), "."), std::optional<std::string>(text)) << text;
-    EXPECT_EQ(TextFromValue(Value::nothing(), Russian(), "."), std::nullopt);
+        EXPECT_EQ(TextFromValue(value, RussianRegional(), "."), std::optional<std::string>(text))
+            << text;
+    EXPECT_EQ(TextFromValue(Value::nothing(), RussianRegional(), "."), std::nullopt);
 }
 
 TEST(TextFromValue, ArraysAndObjectsHaveNoText)
