@@ -12,6 +12,7 @@
 #include "script/budget.h"
 #include "script/scriptcontrol.h"
 #include "tests/support/heapcounter.h"
+#include "tests/support/repeatedtext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,18 +23,6 @@
 #include <utility>
 
 namespace {
-
-std::string Repeated(const std::string &piece, std::size_t n, const std::string &separator)
-{
-    std::string out;
-    out.reserve(n * (piece.size() + separator.size()));
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            out += separator;
-        out += piece;
-    }
-    return out;
-}
 
 struct Case {
     const char *name;

@@ -6,6 +6,7 @@
 #include "plotter/sampling.h"
 #include "script/scriptcontrol.h"
 #include "tests/support/heapcounter.h"
+#include "tests/support/repeatedtext.h"
 
 #include <gtest/gtest.h>
 
@@ -55,18 +56,6 @@ TEST(Allocation, EvalOfFreshNumericTextsReusesItsProgram)
     for (int i = 0; i < 1000; ++i)
         engine.Eval(i % 2 ? "cos(-9.995)" : "2*-10+1");
     EXPECT_EQ(heapcounter::Allocations() - before, 0);
-}
-
-// n copies of a piece, with a separator between them.
-std::string Repeated(std::string_view piece, std::size_t n, std::string_view separator)
-{
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            out += separator;
-        out += piece;
-    }
-    return out;
 }
 
 // The most bytes held at once while the engine evaluates a text, beyond those held before.

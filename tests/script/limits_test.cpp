@@ -5,23 +5,12 @@
 #include "evalcase.h"
 
 #include "script/operators.h"
+#include "tests/support/repeatedtext.h"
 
 #include <string>
 #include <string_view>
 
 namespace {
-
-// n copies of a piece, with a separator between them.
-std::string Repeated(std::string_view piece, std::size_t n, std::string_view separator = "")
-{
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            out += separator;
-        out += piece;
-    }
-    return out;
-}
 
 struct LimitCase {
     std::string text;
