@@ -1,6 +1,7 @@
 #include "plotter/sampling.h"
 
 #include "plotter/abscissae.h"
+#include "script/currency.h"
 #include "script/scriptcontrol.h"
 #include "shell/engineerror.h"
 
@@ -106,7 +107,7 @@ std::optional<float> SingleFromValue(const script::Value &value, const script::R
     case Type::Double:
         return singleFromDouble(value.asDouble());
     case Type::Currency:
-        return singleFromDouble(double(value.asCurrency()) / script::Value::CurrencyScale);
+        return singleFromDouble(script::currency::ToDouble(value.asCurrency()));
     case Type::String: {
         double number = 0;
         if (!script::NumberFromString(value.asString(), regional, number))
