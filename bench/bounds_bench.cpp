@@ -9,7 +9,7 @@
 // that 1 is linear), an Eval well within the 10 s time-out, and a peak below the 256 MiB budget
 // plus 32 MiB.
 
-#include "script/run/budget.h"
+#include "script/base/budget.h"
 #include "script/scriptcontrol.h"
 #include "tests/support/heapcounter.h"
 #include "tests/support/repeatedtext.h"

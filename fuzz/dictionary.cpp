@@ -8,7 +8,7 @@
 #include "script/compile/program.h"
 #include "script/library/builtins.h"
 #include "script/library/builtins_support.h"
-#include "script/run/budget.h"
+#include "script/base/budget.h"
 
 #include <cstdio>
 #include <string>

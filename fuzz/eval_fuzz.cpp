@@ -6,7 +6,7 @@
 
 #include "fuzz/fuzzinput.h"
 #include "script/compile/parser.h"
-#include "script/run/budget.h"
+#include "script/base/budget.h"
 #include "script/run/engine.h"
 #include "script/scriptcontrol.h"
 #include "tests/support/russianregional.h"

@@ -2,7 +2,7 @@
 
 #include "script/error.h"
 #include "script/sourcetext.h"
-#include "script/values/asciidigit.h"
+#include "script/base/asciidigit.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 #include "script/dates/calendar.h"
 #include "script/dates/datetext.h"
 #include "script/error.h"
-#include "script/run/operators.h"
-#include "script/values/asciidigit.h"
+#include "script/values/operators.h"
+#include "script/base/asciidigit.h"
 #include "script/values/numberrange.h"
 
 #include <algorithm>

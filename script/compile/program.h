@@ -3,8 +3,9 @@
 #include "script/compile/bindings.h"
 #include "script/compile/blocksequence.h"
 #include "script/library/builtins.h"
-#include "script/run/doubleprogram.h"
+#include "script/compile/doubleprogram.h"
 #include "script/value.h"
+#include "script/values/operators.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,46 +14,6 @@
 #include <vector>
 
 namespace script::detail {
-
-enum class Op : std::uint32_t {
-    Push, // constants[operand]
-    PushText, // the string literal texts[operand], unescaped
-    PushNamedText, // the value of the string constant Constants()[operand]
-    PushVariable, // the number bound to the name bindings[operand]
-    PushMissing, // an argument left out of a call
-    Negate,
-    Identity, // unary +
-    Not,
-    Power,
-    Multiply,
-    Divide,
-    IntegerDivide,
-    Mod,
-    Add,
-    Subtract,
-    Concatenate,
-    Equal,
-    NotEqual,
-    Less,
-    Greater,
-    LessEqual,
-    GreaterEqual,
-    Is,
-    And,
-    Or,
-    Xor,
-    Eqv,
-    Imp,
-    Call, // functions[operand] with the values below as its arguments
-    Index, // the value below the subscripts of functions[operand]
-    Raise, // fails with the error of functions[operand]
-};
-
-// A comparison's operands: where each came from decides how a string meets a number.
-enum Origin : std::uint8_t {
-    LeftLiteral = 1,
-    RightLiteral = 2,
-};
 
 // One step of a program, four bytes, so that a long text compiles to little more than itself.
 struct Instruction {

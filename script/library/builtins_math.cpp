@@ -3,7 +3,7 @@
 #include "script/error.h"
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
-#include "script/run/checkedarithmetic.h"
+#include "script/base/checkedarithmetic.h"
 #include "script/values/conversions.h"
 
 #include <bit>

@@ -3,8 +3,8 @@
 #include "script/error.h"
 #include "script/library/builtins.h"
 #include "script/regional.h"
-#include "script/run/budget.h"
-#include "script/run/checkedarithmetic.h"
+#include "script/base/budget.h"
+#include "script/base/checkedarithmetic.h"
 #include "script/values/conversions.h"
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "script/compile/parser.h"
 #include "script/dates/calendar.h"
 #include "script/error.h"
-#include "script/run/checkedarithmetic.h"
-#include "script/run/operators.h"
+#include "script/base/checkedarithmetic.h"
+#include "script/values/operators.h"
 #include "script/values/conversions.h"
 
 #include <ctime>

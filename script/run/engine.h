@@ -4,7 +4,7 @@
 #include "script/error.h"
 #include "script/library/builtins.h"
 #include "script/regional.h"
-#include "script/run/budget.h"
+#include "script/base/budget.h"
 #include "script/scriptcontrol.h"
 
 #include <chrono>

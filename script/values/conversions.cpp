@@ -5,7 +5,7 @@
 #include "script/numberformat.h"
 #include "script/regional.h"
 #include "script/value.h"
-#include "script/values/asciidigit.h"
+#include "script/base/asciidigit.h"
 #include "script/values/numberrange.h"
 
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "script/values/decimaltext.h"
 
-#include "script/values/asciidigit.h"
+#include "script/base/asciidigit.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "script/values/numberrange.h"
 
-#include "script/values/asciidigit.h"
+#include "script/base/asciidigit.h"
 
 #include <cstddef>
 

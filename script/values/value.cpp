@@ -1,8 +1,8 @@
 #include "script/value.h"
 
 #include "script/error.h"
-#include "script/run/budget.h"
-#include "script/values/heap.h"
+#include "script/base/budget.h"
+#include "script/base/heap.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 
 #include "tests/support/exprcase.h"
 
-#include "script/run/operators.h"
+#include "script/values/operators.h"
 #include "tests/support/repeatedtext.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "script/library/bytetext.h"
+#include "script/values/bytetext.h"
 
 #include "script/error.h"
 

@@ -1,7 +1,7 @@
-#include "script/run/budget.h"
+#include "script/base/budget.h"
 
 #include "script/error.h"
-#include "script/values/heap.h"
+#include "script/base/heap.h"
 
 namespace script::detail {
 

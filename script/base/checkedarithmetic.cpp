@@ -1,4 +1,4 @@
-#include "script/run/checkedarithmetic.h"
+#include "script/base/checkedarithmetic.h"
 
 namespace script::checked {
 

@@ -1,6 +1,6 @@
-#include "script/library/textunits.h"
+#include "script/base/textunits.h"
 
-#include "script/values/asciidigit.h"
+#include "script/base/asciidigit.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>

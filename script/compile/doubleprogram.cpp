@@ -1,4 +1,4 @@
-#include "script/run/doubleprogram.h"
+#include "script/compile/doubleprogram.h"
 
 #include "script/compile/program.h"
 
