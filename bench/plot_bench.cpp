@@ -25,7 +25,7 @@
 
 namespace {
 
-// The last lies outside the fast form of numbers only: its samples run in the general evaluator.
+// The last lies outside the fast form: its samples run in the general evaluator.
 const char *const Formulas[] = { "cos(x)", "x^2", "sin(x)*cos(x)/(1+x^2)", "x Mod 3" };
 
 void BM_WholeClick(benchmark::State &state)

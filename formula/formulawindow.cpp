@@ -4,7 +4,7 @@
 #include "formula/formulaedit.h"
 #include "shell/accessibletext.h"
 #include "shell/messages.h"
-#include "shell/regional.h"
+#include "shell/localeregional.h"
 #include "texts/textboxlimit.h"
 
 #include <QContextMenuEvent>

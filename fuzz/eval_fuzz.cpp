@@ -116,7 +116,7 @@ void CompareThePaths(std::string_view text, const script::Regional &regional)
         return;
     }
     // The program keeps no fast form of its own, so that the engine runs the general evaluator.
-    const script::detail::DoubleProgram fast = std::exchange(program->numeric, {});
+    const script::detail::FastForm fast = std::exchange(program->fastForm, {});
     if (fast.empty())
         return;
     for (const double x : Abscissae) {

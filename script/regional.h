@@ -7,7 +7,7 @@ namespace script {
 
 // The user's regional settings as the language's conversions and date functions read them.
 // Plain data with English (United States) defaults; the windows fill it from QLocale at each
-// click (shell/regional.h). Texts are UTF-8.
+// click (shell/localeregional.h). Texts are UTF-8.
 struct Regional {
     enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The language's arithmetic on numbers with its errors, each rule written once: the operators on
-// values, the evaluator's numbers-only form and the mathematics functions all call these. Every
+// values, the evaluator's fast form and the mathematics functions all call these. Every
 // result is finite; a failure raises the language's error as a ScriptException.
 namespace script::checked {
 
@@ -89,7 +89,7 @@ inline std::int64_t Mod(std::int64_t p, std::int64_t q)
 }
 
 // The mathematics functions of one number, with their domains. The function table hands these to
-// the numbers-only form, and the functions on values apply them to a value's number.
+// the fast form, and the functions on values apply them to a value's number.
 double Abs(double d);
 double Atn(double d);
 double Cos(double d);

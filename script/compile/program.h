@@ -3,7 +3,7 @@
 #include "script/compile/bindings.h"
 #include "script/compile/blocksequence.h"
 #include "script/library/builtins.h"
-#include "script/compile/doubleprogram.h"
+#include "script/compile/fastform.h"
 #include "script/value.h"
 #include "script/values/operators.h"
 
@@ -59,7 +59,7 @@ public:
     BlockSequence<CallSite> functions; // the sites of calls, subscripts and raised errors
     BlockSequence<TextRef> texts;
     std::vector<Value> stack; // the evaluation stack, kept for its capacity
-    DoubleProgram numeric; // the fast form, when the program has one
+    FastForm fastForm; // the fast form, when the program has one
     Bindings bindings; // the names of the compiled form
     const std::function<double()> *clock = nullptr; // for the year of a date literal without one
     std::size_t bytes = 0; // what the compiled program keeps alive, as the budget counts it

@@ -60,7 +60,7 @@ struct Builtin {
     std::uint8_t maxArgs;
     BuiltinFn fn;
     // For a function of one number: what fn computes from a number, so that the evaluator's
-    // numbers-only form can call it on a Double without building values; nullptr for the others.
+    // fast form can call it on a Double without building values; nullptr for the others.
     RealFn real = nullptr;
     // Whether fn gives a whole-number argument back in a whole subtype (Abs, Fix, Int), so that
     // only a Double argument is sure to give a Double.

@@ -120,9 +120,9 @@ void Engine::prepare(Program &program)
 {
     CompileProgram(program, depth_, *this, budget_);
     if (program.code.size() <= MaxFastFormInstructions)
-        program.numeric.build(program);
+        program.fastForm.build(program);
     else
-        program.numeric = DoubleProgram();
+        program.fastForm = FastForm();
 }
 
 Value Engine::evaluate(std::string_view text)

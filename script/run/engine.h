@@ -92,11 +92,11 @@ template <class General>
 ZAVIREX_ALWAYS_INLINE auto Engine::execute(
     Program &program, std::span<const double> values, General general) -> decltype(general())
 {
-    if (!program.numeric.empty()) {
+    if (!program.fastForm.empty()) {
         // The form reads no number but the first.
-        if (values.empty() && program.numeric.readsVariable())
+        if (values.empty() && program.fastForm.readsVariable())
             throw ScriptException(err::WrongArgumentCount);
-        return Value::fromDouble(program.numeric.run(values.empty() ? 0 : values.front()));
+        return Value::fromDouble(program.fastForm.run(values.empty() ? 0 : values.front()));
     }
     return general();
 }

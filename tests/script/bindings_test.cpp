@@ -24,8 +24,8 @@ std::string Outcome(const script::EvalResult &r)
         + TextFromValue(r.value(), script::Regional()).value_or("<no text>");
 }
 
-// Two names that differ only in case are two bindings, each with its own number, on the fast
-// form of numbers only as on the general evaluator.
+// Two names that differ only in case are two bindings, each with its own number, on the
+// fast form as on the general evaluator.
 TEST(Bindings, NamesAreBoundWithRegardToCase)
 {
     const BoundCase cases[] = {

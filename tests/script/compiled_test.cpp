@@ -90,7 +90,7 @@ class Paths {
 public:
     explicit Paths(const char *formula)
         : program_(engine_.compile(formula, script::detail::Bindings::variable("x")))
-        , fastForm_(std::exchange(program_->numeric, {}))
+        , fastForm_(std::exchange(program_->fastForm, {}))
     {
         fast_ = !fastForm_.empty();
     }
@@ -118,7 +118,7 @@ public:
 private:
     script::detail::Engine engine_;
     std::unique_ptr<script::detail::Program> program_;
-    script::detail::DoubleProgram fastForm_;
+    script::detail::FastForm fastForm_;
     bool fast_ = false;
 };
 
@@ -339,7 +339,7 @@ TEST(Compiled, OutlivesNothingItNeeds)
 }
 
 // A deadline shared by many evaluations takes the place of each one's own Timeout; the engine
-// looks at it where it would look for its own, never on the fast form of numbers only.
+// looks at it where it would look for its own, never on the fast form.
 TEST(Compiled, EvaluationsCanShareOneDeadline)
 {
     using std::chrono::steady_clock;

@@ -1,6 +1,6 @@
 #include "tests/support/exprcase.h"
 
-#include "shell/regional.h"
+#include "shell/localeregional.h"
 #include "tests/support/russianregional.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@ enum class Op : std::uint32_t;
 // + - * / ^, negation and the functions of one number. It computes on plain doubles with the
 // checked operations that the general evaluator uses, so it gives the same results and errors;
 // the evaluator takes it for such programs.
-class DoubleProgram {
+class FastForm {
 public:
     // Builds the fast form of `program`; false if the program does not have one (then it stays
     // empty).
@@ -67,7 +67,7 @@ private:
         Real, // a function of one number
         RealV,
     };
-    struct NumericStep {
+    struct FastStep {
         Step step;
         double constant = 0;
         RealFn real = nullptr;
@@ -79,19 +79,19 @@ private:
     bool binary(Op op, Analysis &stack);
     bool call(const Builtin &f, std::uint32_t count, Analysis &stack);
     // Appends a step of one operand, folding in the variable if the step before pushed it.
-    NumericStep &unary(Step onStack, Step onVariable);
+    FastStep &unary(Step onStack, Step onVariable);
     // Whether the last step pushed a constant or the variable, which the next step can take in.
     bool foldable() const;
     // The step of a binary operation `ss` (its form on the stack) with the operands that fold in
     // taken out of the steps before it.
-    NumericStep folded(Step ss);
+    FastStep folded(Step ss);
 
-    std::vector<NumericStep> steps_;
+    std::vector<FastStep> steps_;
     bool readsVariable_ = false;
 };
 
-// The deepest stack a numeric program may use.
-constexpr int MaxNumericDepth = 64;
+// The deepest stack a fast form may use.
+constexpr int MaxFastDepth = 64;
 
 // A plot calls run thousands of times; the compilers would not always inline it on their own.
 #if defined(_MSC_VER) && !defined(__clang__)
@@ -120,14 +120,14 @@ constexpr int MaxNumericDepth = 64;
         top = operation(x, c);                                                                     \
         break
 
-ZAVIREX_ALWAYS_INLINE double DoubleProgram::run(double x) const
+ZAVIREX_ALWAYS_INLINE double FastForm::run(double x) const
 {
     // The topmost entry lives in `top`, the ones below it on the stack: a step reads and writes a
     // register, not memory. A push first saves the old top (the first saves a dummy 0).
-    double stack[MaxNumericDepth + 1];
+    double stack[MaxFastDepth + 1];
     double *below = stack;
     double top = 0;
-    for (const NumericStep &in : steps_) {
+    for (const FastStep &in : steps_) {
         const double c = in.constant;
         switch (in.step) {
         case Step::Constant:

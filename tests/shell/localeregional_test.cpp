@@ -1,4 +1,4 @@
-#include "shell/regional.h"
+#include "shell/localeregional.h"
 
 #include <gtest/gtest.h>
 

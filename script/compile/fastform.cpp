@@ -1,4 +1,4 @@
-#include "script/compile/doubleprogram.h"
+#include "script/compile/fastform.h"
 
 #include "script/compile/program.h"
 
@@ -7,19 +7,19 @@ namespace script::detail {
 // What the analysis knows of the program's stack while its steps are written: for each entry, a
 // Double for sure, a number constant (whose subtype is not Double, so two of them do not make a
 // Double), or anything else.
-struct DoubleProgram::Analysis {
+struct FastForm::Analysis {
     enum class Kind : std::uint8_t { Double, NumberConstant, Other };
 
-    Kind kinds[MaxNumericDepth];
+    Kind kinds[MaxFastDepth];
     int top = 0;
 
-    bool full() const { return top == MaxNumericDepth; }
+    bool full() const { return top == MaxFastDepth; }
     // Whether the entry `depth` places down from the top is a number.
     bool real(int depth) const { return kinds[top - depth] != Kind::Other; }
     Kind kind(int depth) const { return kinds[top - depth]; }
 };
 
-bool DoubleProgram::build(const Program &program)
+bool FastForm::build(const Program &program)
 {
     steps_.clear();
     readsVariable_ = false;
@@ -37,7 +37,7 @@ bool DoubleProgram::build(const Program &program)
     return true;
 }
 
-bool DoubleProgram::append(const Program &program, const Instruction &in, Analysis &stack)
+bool FastForm::append(const Program &program, const Instruction &in, Analysis &stack)
 {
     switch (in.op) {
     case Op::Push:
@@ -68,7 +68,7 @@ bool DoubleProgram::append(const Program &program, const Instruction &in, Analys
     }
 }
 
-bool DoubleProgram::pushConstant(const Value &v, Analysis &stack)
+bool FastForm::pushConstant(const Value &v, Analysis &stack)
 {
     if (stack.full())
         return false;
@@ -92,7 +92,7 @@ bool DoubleProgram::pushConstant(const Value &v, Analysis &stack)
     return true;
 }
 
-bool DoubleProgram::binary(Op op, Analysis &stack)
+bool FastForm::binary(Op op, Analysis &stack)
 {
     const Analysis::Kind a = stack.kind(2), b = stack.kind(1);
     if (!stack.real(2) || !stack.real(1))
@@ -118,15 +118,15 @@ bool DoubleProgram::binary(Op op, Analysis &stack)
     return true;
 }
 
-bool DoubleProgram::foldable() const
+bool FastForm::foldable() const
 {
     const Step last = steps_.back().step;
     return last == Step::Constant || last == Step::Variable;
 }
 
-DoubleProgram::NumericStep DoubleProgram::folded(Step ss)
+FastForm::FastStep FastForm::folded(Step ss)
 {
-    NumericStep step { ss };
+    FastStep step { ss };
     if (!foldable())
         return step;
     // Read field by field: a copy of the whole step, just written, would wait for its stores.
@@ -144,7 +144,7 @@ DoubleProgram::NumericStep DoubleProgram::folded(Step ss)
     return step;
 }
 
-bool DoubleProgram::call(const Builtin &f, std::uint32_t count, Analysis &stack)
+bool FastForm::call(const Builtin &f, std::uint32_t count, Analysis &stack)
 {
     if (!f.real || count != 1 || !stack.real(1)
         || (f.keepsWholeSubtype && stack.kind(1) != Analysis::Kind::Double))
@@ -154,7 +154,7 @@ bool DoubleProgram::call(const Builtin &f, std::uint32_t count, Analysis &stack)
     return true;
 }
 
-DoubleProgram::NumericStep &DoubleProgram::unary(Step onStack, Step onVariable)
+FastForm::FastStep &FastForm::unary(Step onStack, Step onVariable)
 {
     if (steps_.back().step == Step::Variable) {
         steps_.back() = { onVariable };
