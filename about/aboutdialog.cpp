@@ -17,12 +17,14 @@
 #include <QPushButton>
 #include <QUrl>
 
+namespace about {
+
 namespace {
 
-using design::Control;
-using design::Font;
-using design::Kind;
-using design::Segment;
+using shell::Control;
+using shell::Font;
+using shell::Kind;
+using shell::Segment;
 
 constexpr int ClientLeft = 4995;
 constexpr int ClientTop = 2685;
@@ -65,7 +67,7 @@ const Segment Segments[] = {
 };
 // clang-format on
 
-const design::AccessibleText Accessible[] = {
+const shell::AccessibleText Accessible[] = {
     { "Command1", nullptr, nullptr, "Открывает сайт в браузере" },
     { "cmdSysInfo", nullptr, nullptr, "Запускает программу сведений о системе" },
 };
@@ -83,21 +85,21 @@ AboutDialog::AboutDialog(QWidget *parent)
             | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setFixedSize(design::twipsSize(ClientWidth, ClientHeight));
+    setFixedSize(shell::twipsSize(ClientWidth, ClientHeight));
     // The design place, on the screen of the main window, unless the dialog would not fit there.
-    design::placeOnScreen(
-        this, design::twipsRect(ClientLeft, ClientTop, ClientWidth, ClientHeight), parent);
-    design::keepLightLook(this, design::LightGrey);
+    shell::placeOnScreen(
+        this, shell::twipsRect(ClientLeft, ClientTop, ClientWidth, ClientHeight), parent);
+    shell::keepLightLook(this, shell::LightGrey);
     setAutoFillBackground(true);
 
-    design::buildControls(this, Controls);
-    design::setAccessibleTexts(this, Accessible);
+    shell::buildControls(this, Controls);
+    shell::setAccessibleTexts(this, Accessible);
     // The icon box lies above the labels and lines; it shows the program's icon when there is one.
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setGeometry(design::twipsRect(IconLeft, IconTop, IconSize, IconSize));
+    icon->setGeometry(shell::twipsRect(IconLeft, IconTop, IconSize, IconSize));
     if (const QIcon programIcon = QApplication::windowIcon(); !programIcon.isNull())
         icon->setPixmap(programIcon.pixmap(IconPixels, IconPixels));
 
@@ -118,21 +120,21 @@ AboutDialog::AboutDialog(QWidget *parent)
     connect(sysInfo, &QPushButton::clicked, this, &AboutDialog::startSysInfo);
     connect(web, &QPushButton::clicked, this, &AboutDialog::openWebSite);
 
-    findChild<QLabel *>(QStringLiteral("Label1"))->setText(QString::fromUtf8(app::MakerName));
+    findChild<QLabel *>(QStringLiteral("Label1"))->setText(QString::fromUtf8(texts::MakerName));
     findChild<QLabel *>(QStringLiteral("Label2"))
-        ->setText(QString::fromUtf8(about::DescriptionText(app::MakerCredit)));
-    web->setText(QString::fromUtf8(about::WebButtonCaption(app::MakerWebAddress)));
+        ->setText(QString::fromUtf8(about::DescriptionText(texts::MakerCredit)));
+    web->setText(QString::fromUtf8(about::WebButtonCaption(texts::MakerWebAddress)));
     load();
     m_ok->setFocus();
 }
 
 void AboutDialog::load()
 {
-    setWindowTitle(QString::fromUtf8(about::AboutCaption(app::ApplicationTitle)));
+    setWindowTitle(QString::fromUtf8(about::AboutCaption(texts::ApplicationTitle)));
     findChild<QLabel *>(QStringLiteral("lblVersion"))
-        ->setText(QString::fromUtf8(about::VersionText(app::ApplicationVersion)));
+        ->setText(QString::fromUtf8(about::VersionText(texts::ApplicationVersion)));
     findChild<QLabel *>(QStringLiteral("lblTitle"))
-        ->setText(QString::fromUtf8(app::ApplicationTitle));
+        ->setText(QString::fromUtf8(texts::ApplicationTitle));
 }
 
 void AboutDialog::reject()
@@ -142,14 +144,14 @@ void AboutDialog::reject()
 
 void AboutDialog::paintEvent(QPaintEvent *)
 {
-    design::paintSegments(this, Segments);
+    shell::paintSegments(this, Segments);
 }
 
 void AboutDialog::openWebSite()
 {
     // The browser is started and not waited for; the dialog stays open either way.
-    if (!QDesktopServices::openUrl(QUrl(QString::fromUtf8(app::MakerWebAddress))))
-        ShowMessage(this, QMessageBox::Warning, QStringLiteral("Не удалось запустить браузер."));
+    if (!QDesktopServices::openUrl(QUrl(QString::fromUtf8(texts::MakerWebAddress))))
+        shell::ShowMessage(this, QMessageBox::Warning, QStringLiteral("Не удалось запустить браузер."));
 }
 
 void AboutDialog::startSysInfo()
@@ -158,6 +160,8 @@ void AboutDialog::startSysInfo()
     const auto starter = sysinfo::SystemProcessStarter();
     const auto probe = sysinfo::SystemFileProbe();
     sysinfo::StartSysInfo(*registry, *starter, *probe, [this](std::string_view text) {
-        ShowMessage(this, QMessageBox::NoIcon, QString::fromUtf8(text));
+        shell::ShowMessage(this, QMessageBox::NoIcon, QString::fromUtf8(text));
     });
 }
+
+} // namespace about

@@ -4,6 +4,8 @@
 
 class QPushButton;
 
+namespace about {
+
 // The About dialog frmAbout: the product's title and version, the maker, a description with the
 // credit, the maker's web site and the system information tool. A modal top-level dialog with a
 // fixed border and a close box; OK, Enter, Esc and the close box all close it.
@@ -24,3 +26,5 @@ private:
 
     QPushButton *m_ok = nullptr;
 };
+
+} // namespace about

@@ -9,7 +9,7 @@ std::string AboutCaption(std::string_view applicationTitle)
     return "About " + std::string(applicationTitle);
 }
 
-std::string VersionText(app::Version version)
+std::string VersionText(texts::Version version)
 {
     return "Version " + std::to_string(version.major) + "." + std::to_string(version.minor) + "."
         + std::to_string(version.revision);

@@ -12,7 +12,7 @@ namespace about {
 std::string AboutCaption(std::string_view applicationTitle);
 
 // "Version 1.0.0": the three numbers in decimal.
-std::string VersionText(app::Version version);
+std::string VersionText(texts::Version version);
 
 // The description and credit text of Label2. Its runs of blanks fill out the lines when the label
 // wraps it, so that "Разработано:", the credit and "Наш сайт:" each begin a line.

@@ -133,7 +133,7 @@ int answer(const QStringList &arguments)
     const bool russian = userSpeaksRussian();
     // Qt's own texts of the help and of its refusals.
     if (russian)
-        installQtTranslation();
+        shell::installQtTranslation();
     QCommandLineParser parser;
     describeCommandLine(parser, russian, false);
     const QString name = QCoreApplication::applicationName();

@@ -13,8 +13,8 @@ void nameTheApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("zavirex"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZAVIREX_VERSION_TEXT));
-    QCoreApplication::setOrganizationName(QString::fromUtf8(app::MakerName));
-    QCoreApplication::setOrganizationDomain(QUrl(QString::fromUtf8(app::MakerWebAddress)).host());
+    QCoreApplication::setOrganizationName(QString::fromUtf8(texts::MakerName));
+    QCoreApplication::setOrganizationDomain(QUrl(QString::fromUtf8(texts::MakerWebAddress)).host());
 }
 
 } // namespace

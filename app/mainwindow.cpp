@@ -44,10 +44,10 @@ struct ToolDesign {
 };
 
 const ToolDesign Tools[] = {
-    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame, []() -> QWidget * { return new CalculatorWindow; } },
+    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame, []() -> QWidget * { return new calculator::CalculatorWindow; } },
     { "jik", "&ВЫЧИСЛИТЕЛЬ ФОРМУЛ", DialogFrame, []() -> QWidget * { return new FormulaWindow; } },
     { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", DialogFrame | Qt::WindowSystemMenuHint,
-        []() -> QWidget * { return new PlotWindow; } },
+        []() -> QWidget * { return new plotter::PlotWindow; } },
 };
 
 } // namespace
@@ -56,14 +56,14 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_now([] { return QTime::currentTime(); })
 {
-    design::installFontSubstitutes();
+    shell::installFontSubstitutes();
     // This window was made before the program's font changed; its menu bar must be measured in
     // the new font at once, not when the font change reaches it later.
     setFont(QApplication::font());
-    app::installApplicationIcon();
-    app::installQtTranslation();
+    shell::installApplicationIcon();
+    shell::installQtTranslation();
     setObjectName(QStringLiteral("p"));
-    setWindowTitle(QString::fromUtf8(app::MainWindowCaption));
+    setWindowTitle(QString::fromUtf8(texts::MainWindowCaption));
 
     m_mdi = new QMdiArea(this);
     m_mdi->setFrameShape(QFrame::NoFrame);
@@ -75,10 +75,10 @@ MainWindow::MainWindow(QWidget *parent)
     createKeys();
     // The client area at its design place on the screen; the menu bar stands above it.
     const int menuHeight = menuBar()->sizeHint().height();
-    design::placeOnScreen(this,
-        design::twipsRect(ClientLeft, ClientTop, ClientWidth, ClientHeight)
+    shell::placeOnScreen(this,
+        shell::twipsRect(ClientLeft, ClientTop, ClientWidth, ClientHeight)
             .adjusted(0, -menuHeight, 0, 0),
-        nullptr, design::Sizing::ShrinkToFit);
+        nullptr, shell::Sizing::ShrinkToFit);
 
     // The Load: the clock builds every caption from the caption the window was created with.
     m_baseCaption = windowTitle();
@@ -132,7 +132,7 @@ void MainWindow::createKeys()
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
     }
-    new design::LatinMnemonics(menuBar());
+    new shell::LatinMnemonics(menuBar());
 }
 
 void MainWindow::openFirstMenu()
@@ -176,7 +176,7 @@ QMdiSubWindow *MainWindow::openTool(Tool tool)
 
 void MainWindow::openAbout()
 {
-    AboutDialog dialog(this);
+    about::AboutDialog dialog(this);
     dialog.exec();
 }
 
@@ -189,7 +189,7 @@ void MainWindow::updateCaption()
 {
     const QTime now = m_now();
     const std::string caption
-        = ClockCaption(m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
+        = texts::ClockCaption(m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
     setWindowTitle(QString::fromStdString(caption));
 }
 

@@ -30,7 +30,7 @@ std::vector<std::string> texts(const std::string &formula)
 {
     std::vector<std::string> out;
     for (const float x : samples()) {
-        const std::string number = PlainTextFromSingle(x);
+        const std::string number = texts::PlainTextFromSingle(x);
         std::string t;
         for (const char c : formula) {
             if (c == 'x')

@@ -31,9 +31,9 @@ const char *const Formulas[] = { "cos(x)", "x^2", "sin(x)*cos(x)/(1+x^2)", "x Mo
 void BM_WholeClick(benchmark::State &state)
 {
     const char *formula = Formulas[state.range(0)];
-    PlotWindow window;
+    plotter::PlotWindow window;
     window.findChild<QLineEdit *>(QStringLiteral("T"))->setText(QString::fromUtf8(formula));
-    auto *canvas = window.findChild<PlotCanvas *>(QStringLiteral("Pic"));
+    auto *canvas = window.findChild<plotter::PlotCanvas *>(QStringLiteral("Pic"));
     for (auto _ : state) {
         window.plot();
         benchmark::DoNotOptimize(canvas->image().constBits());
@@ -59,11 +59,11 @@ void BM_DragRedraw(benchmark::State &state)
         state.SkipWithError("no screen of that ratio");
         return;
     }
-    PlotWindow window;
+    plotter::PlotWindow window;
     window.setScreen(*screen);
     window.findChild<QLineEdit *>(QStringLiteral("T"))
         ->setText(QStringLiteral("cos(x); x^2; sin(x)*cos(x)/(1+x^2)"));
-    auto *canvas = window.findChild<PlotCanvas *>(QStringLiteral("Pic"));
+    auto *canvas = window.findChild<plotter::PlotCanvas *>(QStringLiteral("Pic"));
     window.plot();
     if (canvas->image().devicePixelRatio() != double(state.range(0))) {
         state.SkipWithError("the canvas is not at the screen's ratio");

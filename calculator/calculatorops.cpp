@@ -77,8 +77,8 @@ std::string &textOf(Texts &texts, Operand operand)
 // range leaves the target as it was.
 void rewriteNumber(const std::string &source, std::string &target, std::string_view separator)
 {
-    if (const std::optional<double> value = NumberFromText(source, separator))
-        target = TextFromNumber(*value, separator);
+    if (const std::optional<double> value = texts::NumberFromText(source, separator))
+        target = texts::TextFromNumber(*value, separator);
 }
 
 } // namespace
@@ -87,9 +87,9 @@ Texts Calculate(const Texts &texts, Operation operation, std::string_view separa
 {
     const Rule &rule = Rules[std::size_t(operation)];
     Texts result = texts;
-    const std::optional<double> a = NumberFromText(texts.first, separator);
+    const std::optional<double> a = texts::NumberFromText(texts.first, separator);
     const std::optional<double> b
-        = rule.readsSecond ? NumberFromText(texts.second, separator) : std::optional(0.0);
+        = rule.readsSecond ? texts::NumberFromText(texts.second, separator) : std::optional(0.0);
     if (!a || !b) {
         result.answer = OperandTooLarge;
         return result;
@@ -99,7 +99,7 @@ Texts Calculate(const Texts &texts, Operation operation, std::string_view separa
         return result;
     }
     const double value = rule.compute(*a, *b);
-    result.answer = std::isfinite(value) ? TextFromNumber(value, separator) : rule.failure;
+    result.answer = std::isfinite(value) ? texts::TextFromNumber(value, separator) : rule.failure;
     return result;
 }
 
@@ -107,7 +107,7 @@ Texts AppendKey(const Texts &texts, Operand operand, char key)
 {
     Texts result = texts;
     std::string &text = textOf(result, operand);
-    if (TextBoxLength(text) < std::size_t(MaxTextBoxLength))
+    if (texts::TextBoxLength(text) < std::size_t(texts::MaxTextBoxLength))
         text += key;
     return result;
 }
@@ -116,8 +116,8 @@ Texts ChangeSign(const Texts &texts, Operand operand, std::string_view separator
 {
     Texts result = texts;
     std::string &text = textOf(result, operand);
-    if (const std::optional<double> value = NumberFromText(text, separator))
-        text = TextFromNumber(-*value, separator);
+    if (const std::optional<double> value = texts::NumberFromText(text, separator))
+        text = texts::TextFromNumber(-*value, separator);
     return result;
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The calculator's operations as pure functions over the texts of its four text boxes. Every
-// operation reads the texts it needs, converts them with NumberFromText at that moment and
+// operation reads the texts it needs, converts them with texts::NumberFromText at that moment and
 // returns the texts with its target replaced; the window keeps no numbers of its own.
 namespace calculator {
 

@@ -9,14 +9,16 @@
 
 #include <iterator>
 
+namespace calculator {
+
 namespace {
 
 using calculator::Operand;
 using calculator::Operation;
 using calculator::Texts;
-using design::Control;
-using design::Kind;
-using design::Segment;
+using shell::Control;
+using shell::Kind;
+using shell::Segment;
 
 constexpr int ClientWidth = 8070;
 constexpr int ClientHeight = 4710;
@@ -192,7 +194,7 @@ const Wiring Buttons[] = {
 // What a screen reader says: the text boxes by the labels beside them, the keys whose caption is
 // a symbol in words, and each keypad's digits with the number they go into.
 // clang-format off
-const design::AccessibleText Accessible[] = {
+const shell::AccessibleText Accessible[] = {
     { "Text1",     "1 ЧИСЛО",  "Label3" },
     { "Text2",     "2 ЧИСЛО",  "Label2" },
     { "Text3",     "ОТВЕТ",    "Label1" },
@@ -242,12 +244,12 @@ std::string utf8(const QLineEdit *box)
 } // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget *parent)
-    : design::DesignSurface(
-        "Form1", "Калькулятор 1.1", ClientWidth, ClientHeight, design::LightGrey, parent)
+    : shell::DesignSurface(
+        "Form1", "Калькулятор 1.1", ClientWidth, ClientHeight, shell::LightGrey, parent)
 {
-    design::buildControls(this, Controls);
+    shell::buildControls(this, Controls);
     setSegments(Lines);
-    design::setAccessibleTexts(this, Accessible);
+    shell::setAccessibleTexts(this, Accessible);
     // The memory box lies outside the window by design: the focus is not sent there by Tab,
     // where it would vanish and typed text would silently become the memory.
     findChild<QLineEdit *>(QStringLiteral("Text4"))->setFocusPolicy(Qt::ClickFocus);
@@ -297,7 +299,7 @@ void CalculatorWindow::press(Press operation)
 void CalculatorWindow::announceAnswer()
 {
     // The focus stays on the pressed button, where a screen reader hears what the box now says.
-    design::announceAtFocus(this, QStringLiteral("ОТВЕТ: ") + m_text[2]->text());
+    shell::announceAtFocus(this, QStringLiteral("ОТВЕТ: ") + m_text[2]->text());
 }
 
 void CalculatorWindow::closeWindow()
@@ -308,3 +310,5 @@ void CalculatorWindow::closeWindow()
     else
         close();
 }
+
+} // namespace calculator

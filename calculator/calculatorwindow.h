@@ -7,10 +7,12 @@
 
 class QLineEdit;
 
+namespace calculator {
+
 // The calculator "Калькулятор 1.1" (Form1): two numbers with a keypad each, ten operations, a
 // memory box that lies outside the visible area, and "Выход". Its whole state is the text of its
 // four text boxes; every button reads them, calls one operation and writes them back.
-class CalculatorWindow : public design::DesignSurface {
+class CalculatorWindow : public shell::DesignSurface {
 public:
     explicit CalculatorWindow(QWidget *parent = nullptr);
 
@@ -25,3 +27,5 @@ private:
 
     QLineEdit *m_text[4] = {};
 };
+
+} // namespace calculator

@@ -41,11 +41,11 @@ std::optional<double> numberFrom(std::string_view box, const ExponentBox &which,
         refusal = which.blank;
         return std::nullopt;
     }
-    if (!IsWholeNumber(box, regionalSeparator)) {
+    if (!texts::IsWholeNumber(box, regionalSeparator)) {
         refusal = which.notANumber;
         return std::nullopt;
     }
-    const std::optional<double> value = NumberFromText(box, regionalSeparator);
+    const std::optional<double> value = texts::NumberFromText(box, regionalSeparator);
     if (!value)
         refusal = TooLarge;
     return value;
@@ -113,16 +113,16 @@ Answer EvaluateDisplay(std::string_view display, std::string_view text2, std::st
     const script::EvalResult result = evaluate(display, *bound, engine);
     if (!result.ok())
         return refused(
-            EngineErrorMessage(result.error(), display, separator), result.error().position);
-    std::optional<std::string> text = TextFromValue(result.value(), engine.regional(), ".");
+            texts::EngineErrorMessage(result.error(), display, separator), result.error().position);
+    std::optional<std::string> text = texts::TextFromValue(result.value(), engine.regional(), ".");
     if (!text) {
-        return refused(EngineErrorMessage(
+        return refused(texts::EngineErrorMessage(
             { script::err::TypeMismatch, script::ErrorDescription(script::err::TypeMismatch), 0 }));
     }
-    if (!FitsTextBox(*text)) {
+    if (!texts::FitsTextBox(*text)) {
         return refused("Результат слишком длинный для показа: его длина "
-            + std::to_string(TextBoxLength(*text)) + ", а в дисплей помещается не больше "
-            + std::to_string(MaxTextBoxLength) + " символов");
+            + std::to_string(texts::TextBoxLength(*text)) + ", а в дисплей помещается не больше "
+            + std::to_string(texts::MaxTextBoxLength) + " символов");
     }
     return { std::move(text), {} };
 }

@@ -21,15 +21,15 @@
 
 namespace {
 
-using design::Control;
-using design::Kind;
+using shell::Control;
+using shell::Kind;
 
-constexpr design::Font WindowFont { "MS Sans Serif", 8.25, true };
-constexpr design::Font LabelFont { "MS Sans Serif", 8.25, false };
-constexpr design::Font KeyFont { "MS Sans Serif", 24, true };
-constexpr design::Font AnswerFont { "MS Sans Serif", 18, true };
-constexpr design::Font NoteFont { "MS Sans Serif", 12, true };
-constexpr design::Font Inherit {};
+constexpr shell::Font WindowFont { "MS Sans Serif", 8.25, true };
+constexpr shell::Font LabelFont { "MS Sans Serif", 8.25, false };
+constexpr shell::Font KeyFont { "MS Sans Serif", 24, true };
+constexpr shell::Font AnswerFont { "MS Sans Serif", 18, true };
+constexpr shell::Font NoteFont { "MS Sans Serif", 12, true };
+constexpr shell::Font Inherit {};
 
 // Label1 wraps its three words onto three lines through its runs of blanks.
 constexpr Control Controls[] = {
@@ -69,7 +69,7 @@ constexpr Control Controls[] = {
 };
 
 // The exponent boxes are named by the captions beside them, collapsed to single blanks.
-const design::AccessibleText Accessible[] = {
+const shell::AccessibleText Accessible[] = {
     { "Text1", "Дисплей выражения", nullptr,
         "Enter вычисляет ответ; стрелки вверх и вниз листают вычисленные выражения" },
     { "Text2", "ВВЕСТИ ПОКАЗАТЕЛЬ СТЕПЕНИ", "Label1", "Число, которое стоит вместо X" },
@@ -92,22 +92,22 @@ constexpr Box Boxes[] = {
     { 0, 4920, 2760, 5880 }, // reset
     { 2760, 1560, 6000, 5880 }, // whole expression
 };
-constexpr design::Segment InnerLines[] = {
+constexpr shell::Segment InnerLines[] = {
     { 4920, 360, 4920, 1560 }, // the doubled right edge of power and root
     { 2760, 3480, 6000, 3480 }, // whole expression: above Label2
     { 2760, 4320, 6000, 4320 }, // whole expression: below Label2
 };
 
-QList<design::Segment> frameLines()
+QList<shell::Segment> frameLines()
 {
-    QList<design::Segment> lines;
+    QList<shell::Segment> lines;
     for (const Box &b : Boxes) {
         lines.append({ b.left, b.top, b.right, b.top });
         lines.append({ b.left, b.bottom, b.right, b.bottom });
         lines.append({ b.left, b.top, b.left, b.bottom });
         lines.append({ b.right, b.top, b.right, b.bottom });
     }
-    lines.append(QList<design::Segment>(std::begin(InnerLines), std::end(InnerLines)));
+    lines.append(QList<shell::Segment>(std::begin(InnerLines), std::end(InnerLines)));
     return lines;
 }
 
@@ -124,12 +124,12 @@ int cursorAt(const QString &text, int position)
 } // namespace
 
 FormulaWindow::FormulaWindow(QWidget *parent)
-    : design::DesignSurface("Form2", "ВЫЧИСЛИТЕЛЬ ФОРМУЛ", 7320, 5925, design::LightGrey, parent)
+    : shell::DesignSurface("Form2", "ВЫЧИСЛИТЕЛЬ ФОРМУЛ", 7320, 5925, shell::LightGrey, parent)
 {
-    setFont(design::makeFont(WindowFont));
-    design::buildControls(this, Controls);
+    setFont(shell::makeFont(WindowFont));
+    shell::buildControls(this, Controls);
     setSegments(frameLines());
-    design::setAccessibleTexts(this, Accessible);
+    shell::setAccessibleTexts(this, Accessible);
 
     // Label2 lies over both separators of its compartment; its colour is the window's own, so it
     // is left unfilled and the separators show through it.
@@ -164,12 +164,12 @@ bool FormulaWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (watched != m_display || event->type() != QEvent::KeyPress)
-        return design::DesignSurface::eventFilter(watched, event);
+        return shell::DesignSurface::eventFilter(watched, event);
     const auto *key = static_cast<const QKeyEvent *>(event);
     const bool up = key->key() == Qt::Key_Up;
     if ((!up && key->key() != Qt::Key_Down)
         || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return design::DesignSurface::eventFilter(watched, event);
+        return shell::DesignSurface::eventFilter(watched, event);
     recall(up);
     return true;
 }
@@ -206,7 +206,7 @@ void FormulaWindow::showDisplayMenu(const QPoint &globalPos)
 void FormulaWindow::edit(const formula::EditOperation &operation)
 {
     const std::string edited = formula::ApplyEdit(operation, m_display->text().toStdString());
-    if (FitsTextBox(edited))
+    if (texts::FitsTextBox(edited))
         m_display->setText(QString::fromStdString(edited));
 }
 
@@ -214,7 +214,7 @@ void FormulaWindow::edit(const formula::EditOperation &operation)
 // evaluation never loses what was typed, and shows where it fails by its text cursor.
 void FormulaWindow::answer()
 {
-    m_scriptControl1.setRegional(RegionalFromLocale(QLocale()));
+    m_scriptControl1.setRegional(shell::RegionalFromLocale(QLocale()));
     std::string expression = m_display->text().toStdString();
     const std::string text2 = m_capitalExponent->text().toStdString();
     const std::string text10 = m_smallExponent->text().toStdString();
@@ -222,14 +222,14 @@ void FormulaWindow::answer()
     // meanwhile are dropped instead of acting on the new display.
     formula::Answer outcome;
     {
-        BusyStretch busy(m_busyInput);
+        shell::BusyStretch busy(m_busyInput);
         outcome = busy.run(
             [&] { return formula::EvaluateDisplay(expression, text2, text10, m_scriptControl1); });
     }
     if (!outcome.display) {
         if (outcome.errorPosition > 0)
             m_display->setCursorPosition(cursorAt(m_display->text(), outcome.errorPosition));
-        ShowMessage(this, QMessageBox::Warning, QString::fromStdString(outcome.message));
+        shell::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(outcome.message));
         return;
     }
     m_display->setText(QString::fromStdString(*outcome.display));

@@ -15,7 +15,7 @@ struct EditOperation;
 // replaces it by its value. Besides the texts of its three text boxes the window keeps the
 // history of what "ОТВЕТ" evaluated, which Up and Down in the display, or the two entries the
 // window adds to the display's context menu, walk through; it ends with the window.
-class FormulaWindow : public design::DesignSurface {
+class FormulaWindow : public shell::DesignSurface {
 public:
     explicit FormulaWindow(QWidget *parent = nullptr);
 
@@ -36,5 +36,5 @@ private:
     QLineEdit *m_smallExponent = nullptr; // Text10, the number for x
     script::ScriptControl m_scriptControl1; // ScriptControl1: this window's own engine
     formula::FormulaHistory m_history;
-    BusyInputFilter m_busyInput;
+    shell::BusyInputFilter m_busyInput;
 };

@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     engine.Timeout = TimeoutMs;
     const script::EvalResult result = Bounded("Eval", [&] { return engine.Eval(input.text); });
     if (result.ok())
-        (void)TextFromValue(result.value(), engine.regional());
+        (void)texts::TextFromValue(result.value(), engine.regional());
     else if (result.error().number <= 0 || result.error().description.empty())
         __builtin_trap();
 
@@ -169,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const script::EvalResult r
                 = Bounded("evaluate", [&] { return compiled.value().evaluate(x); });
             if (r.ok())
-                (void)TextFromValue(r.value(), engine.regional());
+                (void)texts::TextFromValue(r.value(), engine.regional());
         }
         CompareThePaths(input.text, engine.regional());
     }

@@ -10,8 +10,8 @@ namespace {
 
 Abscissa abscissaAt(float x)
 {
-    std::string text = PlainTextFromSingle(x);
-    const double value = NumberFromText(text, ".").value_or(0);
+    std::string text = texts::PlainTextFromSingle(x);
+    const double value = texts::NumberFromText(text, ".").value_or(0);
     return { x, std::move(text), value };
 }
 

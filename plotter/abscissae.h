@@ -17,7 +17,7 @@ inline constexpr float SampleStep = std::bit_cast<float>(std::uint32_t { 0x3BA3D
 
 struct Abscissa {
     float x;
-    std::string text; // PlainTextFromSingle(x), the text that the formula receives
+    std::string text; // texts::PlainTextFromSingle(x), the text that the formula receives
     double value; // that text read back: what the formula computes with
 };
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace plotter {
+
 // The colours of the graphs of one plot. The first graph takes the canvas's foreground, as the
 // design draws its one graph; the others come from palettes made to stay distinct for
 // colour-blind eyes (Okabe and Ito's vermillion, blue, bluish green and reddish purple, Tol's
@@ -26,3 +28,5 @@ inline QRgb GraphColour(int index, QRgb foreground)
 {
     return index == 0 ? foreground : FurtherGraphColours[std::size_t(index - 1)];
 }
+
+} // namespace plotter

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace plotter {
+
 namespace {
 
 constexpr int FirstTick = -10;
@@ -141,7 +143,7 @@ void drawViewAxes(PlotCanvas &canvas, const plotter::PlotView &view, const AxisL
 
 QString TickLabel(int i)
 {
-    return QString::fromStdString(PlainTextFromSingle(float(i))) + QLatin1Char(' ');
+    return QString::fromStdString(texts::PlainTextFromSingle(float(i))) + QLatin1Char(' ');
 }
 
 void DrawAxes(PlotCanvas &canvas, const plotter::PlotView &view, bool grid)
@@ -168,3 +170,5 @@ void DrawAxes(PlotCanvas &canvas, const plotter::PlotView &view, bool grid)
         drawGrid(canvas, view, x, y);
     drawViewAxes(canvas, view, labels, x, y);
 }
+
+} // namespace plotter

@@ -5,6 +5,8 @@
 #include <QRgb>
 #include <QString>
 
+namespace plotter {
+
 class PlotCanvas;
 
 // The first half of every plot: clears the canvas, sets the scale of the view and draws the grid
@@ -20,3 +22,5 @@ QString TickLabel(int i);
 
 // The colour of the grid's lines, lighter than anything drawn over them.
 inline constexpr QRgb GridColour = 0xFFDCDCDC;
+
+} // namespace plotter

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace plotter {
+
 namespace {
 
 // Pixel coordinates far outside the area are held here, so that a huge or infinite user value
@@ -188,7 +190,7 @@ void PlotCanvas::fitImage()
     m_points.clear();
     m_labels.clear();
     if (!m_scaleSet)
-        m_xFactor = m_yFactor = ratio / design::TwipsPerPixel;
+        m_xFactor = m_yFactor = ratio / shell::TwipsPerPixel;
 }
 
 void PlotCanvas::paintPicture(QPainter &painter) const
@@ -430,3 +432,5 @@ void PlotCanvas::contextMenuEvent(QContextMenuEvent *event)
     if (event->reason() != QContextMenuEvent::Keyboard)
         emit menuRequested(event->globalPos());
 }
+
+} // namespace plotter

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace plotter {
+
 // The plotter's drawing canvas Pic: a white drawing area inside a sunken border, drawn on in a
 // user scale of single-precision coordinates. Whatever falls outside the area is clipped. The
 // picture lives in an image of the drawing area at the screen's device pixel ratio, so that lines,
@@ -133,3 +135,5 @@ private:
     // the desktop hides focus cues from mouse users, until a key or a keyboard focus change.
     bool m_focusCue = true;
 };
+
+} // namespace plotter

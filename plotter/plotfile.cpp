@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+namespace plotter {
+
 namespace {
 
 // The UTF-16 units that XML 1.0 allows outside a surrogate pair: tab, the line ends, and from the
@@ -106,7 +108,7 @@ QString encodeSvg(const PlotCanvas &canvas, const QString &title, QByteArray &by
     svg.setResolution(image.logicalDpiY());
     // The generator writes its title and description as they come.
     svg.setTitle(xmlEscaped(title));
-    svg.setDescription(xmlEscaped(QString::fromUtf8(app::MainWindowCaption)));
+    svg.setDescription(xmlEscaped(QString::fromUtf8(texts::MainWindowCaption)));
     QPainter painter;
     if (!painter.begin(&svg))
         return buffer.errorString();
@@ -170,3 +172,5 @@ QString SavePlotFile(const PlotCanvas &canvas, const QString &path, plotter::Plo
                                                                    : encodePng(canvas, bytes);
     return failure.isEmpty() ? writeWhole(path, bytes) : failure;
 }
+
+} // namespace plotter

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace plotter {
+
 class PlotCanvas;
 
 // Writes the canvas's picture into the file at path, whole or not at all: into a temporary file
@@ -16,3 +18,5 @@ class PlotCanvas;
 // that XML does not allow are left out. Gives the empty text on success, else the reason.
 QString SavePlotFile(const PlotCanvas &canvas, const QString &path, plotter::PlotFileFormat format,
     const QString &title);
+
+} // namespace plotter

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace plotter {
+
 namespace {
 
 // In device-independent pixels.
@@ -64,3 +66,5 @@ void DrawLegend(PlotCanvas &canvas, std::span<const LegendEntry> entries)
     }
     canvas.setInk(canvas.foreground());
 }
+
+} // namespace plotter

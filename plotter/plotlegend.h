@@ -5,6 +5,8 @@
 
 #include <span>
 
+namespace plotter {
+
 class PlotCanvas;
 
 struct LegendEntry {
@@ -16,3 +18,5 @@ struct LegendEntry {
 // colour its formula: a stroke of the colour and the text in it, one entry a line. A formula
 // too long for a third of the area's width is cut short with an ellipsis.
 void DrawLegend(PlotCanvas &canvas, std::span<const LegendEntry> entries);
+
+} // namespace plotter

@@ -26,14 +26,16 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plotter {
+
 namespace {
 
-using design::Control;
-using design::Kind;
+using shell::Control;
+using shell::Kind;
 
-constexpr design::Font FormulaFont { "MS Sans Serif", 9.75, true };
-constexpr design::Font EqualsFont { "MS Sans Serif", 12, true };
-constexpr design::Font NoteFont { "MS Sans Serif", 18, true };
+constexpr shell::Font FormulaFont { "MS Sans Serif", 9.75, true };
+constexpr shell::Font EqualsFont { "MS Sans Serif", 12, true };
+constexpr shell::Font NoteFont { "MS Sans Serif", 18, true };
 
 // Pic, at 120, 120, 8055 × 4215 with tab place 0, is the canvas widget made beside the table.
 constexpr Control Controls[] = {
@@ -42,7 +44,7 @@ constexpr Control Controls[] = {
     { Kind::Label, "Label2", "Введите функцию в данное поле", 0, 4920, 7455, 495, NoteFont, 3 },
 };
 
-const design::AccessibleText Accessible[] = {
+const shell::AccessibleText Accessible[] = {
     { "Pic", "График функции", nullptr,
         "Щелчок, Enter или пробел строит график; колесо мыши и клавиши плюс и минус меняют "
         "масштаб, перетаскивание и стрелки сдвигают его; правая кнопка или клавиша меню открывает "
@@ -51,7 +53,7 @@ const design::AccessibleText Accessible[] = {
 };
 
 // The frame around the canvas, (0, 0)-(8280, 4440).
-constexpr design::Segment Frame[] = {
+constexpr shell::Segment Frame[] = {
     { 0, 0, 8280, 0 },
     { 8280, 0, 8280, 4440 },
     { 8280, 4440, 0, 4440 },
@@ -97,19 +99,19 @@ const QString SvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 } // namespace
 
 PlotWindow::PlotWindow(QWidget *parent)
-    : design::DesignSurface(
-        "Forma", "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", 8295, 5400, design::LightGrey, parent)
+    : shell::DesignSurface(
+        "Forma", "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", 8295, 5400, shell::LightGrey, parent)
 {
     m_canvas = new PlotCanvas(this);
-    m_canvas->setGeometry(design::twipsRect(120, 120, 8055, 4215));
-    design::buildControls(this, Controls);
+    m_canvas->setGeometry(shell::twipsRect(120, 120, 8055, 4215));
+    shell::buildControls(this, Controls);
     setSegments(Frame);
 
-    design::setAccessibleTexts(this, Accessible);
+    shell::setAccessibleTexts(this, Accessible);
 
     m_formula = findChild<QLineEdit *>(QStringLiteral("T"));
     QPalette palette = m_formula->palette();
-    palette.setColor(QPalette::Base, design::LightGrey);
+    palette.setColor(QPalette::Base, shell::LightGrey);
     m_formula->setPalette(palette);
     setTabOrder(m_canvas, m_formula);
     // The canvas holds the focus when the window opens: the user clicks into T to type.
@@ -156,7 +158,7 @@ void PlotWindow::plot()
     const QString text = m_formula->text();
     const QStringList formulas = formulasOf(text);
     if (formulas.size() > MostGraphs) {
-        ShowMessage(this, QMessageBox::Warning,
+        shell::ShowMessage(this, QMessageBox::Warning,
             QStringLiteral("Можно построить не более %1 графиков сразу, а в поле %2 формул, "
                            "разделённых «;».")
                 .arg(MostGraphs)
@@ -184,21 +186,21 @@ void PlotWindow::plot()
             message += QLatin1Char('\n');
         if (m_graphs.size() > 1)
             message += QStringLiteral("y=%1: ").arg(graph.formula);
-        message += QString::fromStdString(EngineErrorMessage(*graph.sampling.firstFailure));
+        message += QString::fromStdString(texts::EngineErrorMessage(*graph.sampling.firstFailure));
     }
     if (!message.isEmpty())
-        ShowMessage(this, QMessageBox::Warning, message);
+        shell::ShowMessage(this, QMessageBox::Warning, message);
 }
 
 void PlotWindow::draw()
 {
     m_graphs.clear();
     {
-        BusyStretch busy(m_busyInput);
+        shell::BusyStretch busy(m_busyInput);
         plotter::SamplingBudget budget = plotter::ClickBudget(m_scriptControl.Timeout);
         budget.whenLong = [&busy] { busy.showWaitCursor(); };
         DrawAxes(*m_canvas, m_view, m_grid->isChecked());
-        m_scriptControl.setRegional(RegionalFromLocale(QLocale()));
+        m_scriptControl.setRegional(shell::RegionalFromLocale(QLocale()));
         const std::span<const plotter::Abscissa> abscissae = abscissaeOf(m_view);
         bool spent = false;
         for (const QString &formula : std::as_const(m_formulas)) {
@@ -321,7 +323,7 @@ void PlotWindow::describe()
             text += QStringLiteral(", построение прервано: истекло отведённое время");
         else if (graph.sampling.points.empty() && graph.sampling.firstFailure)
             text += QStringLiteral(", ошибка: ")
-                + QString::fromStdString(EngineErrorMessage(*graph.sampling.firstFailure));
+                + QString::fromStdString(texts::EngineErrorMessage(*graph.sampling.firstFailure));
     }
     m_canvas->setAccessibleDescription(text);
 }
@@ -372,7 +374,9 @@ void PlotWindow::savePlot()
         m_saveFolder = QFileInfo(path).absolutePath();
         return;
     }
-    ShowMessage(this, QMessageBox::Warning,
+    shell::ShowMessage(this, QMessageBox::Warning,
         QStringLiteral("Не удалось сохранить график в файл «%1».\n%2")
             .arg(QDir::toNativeSeparators(path), failure));
 }
+
+} // namespace plotter

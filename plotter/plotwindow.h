@@ -15,16 +15,19 @@
 #include <utility>
 #include <vector>
 
-class PlotCanvas;
 class QAction;
 class QLineEdit;
 class QMenu;
+
+namespace plotter {
+
+class PlotCanvas;
 
 // "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ" (Forma): a click on the canvas Pic draws the axes and the graphs of
 // the formulas in T, separated by «;». The wheel, a drag and the canvas's keys move the window's
 // own view, which starts as the design's; the canvas's menu copies the picture, saves it as PNG
 // or SVG, returns to the design's view and turns the grid on and off.
-class PlotWindow : public design::DesignSurface {
+class PlotWindow : public shell::DesignSurface {
 public:
     // Asks for the file to save into, with the arguments of QFileDialog::getSaveFileName, which it
     // is unless replaced: the empty text when the user cancels.
@@ -93,5 +96,7 @@ private:
     double m_spreadLeft = 0, m_spreadRight = 0;
     QString m_saveFolder; // where the last plot was saved, offered for the next
     script::ScriptControl m_scriptControl; // ScriptControl1, the window's own engine
-    BusyInputFilter m_busyInput;
+    shell::BusyInputFilter m_busyInput;
 };
+
+} // namespace plotter

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace design {
+namespace shell {
 
 namespace {
 
@@ -73,4 +73,4 @@ void announceAtFocus(QWidget *window, const QString &text)
     QAccessible::updateAccessibility(&changed);
 }
 
-} // namespace design
+} // namespace shell

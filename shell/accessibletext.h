@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace design {
+namespace shell {
 
 // What a screen reader says for a control whose own caption does not say it: a text box, whose
 // name is the caption of its label in the design, or a key whose caption is a symbol or appears
@@ -26,4 +26,4 @@ void setAccessibleTexts(QWidget *window, std::span<const AccessibleText> texts);
 // when the focus is outside window.
 void announceAtFocus(QWidget *window, const QString &text);
 
-} // namespace design
+} // namespace shell

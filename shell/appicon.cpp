@@ -19,7 +19,7 @@ static void initIconResources()
     Q_INIT_RESOURCE(zavirex);
 }
 
-namespace app {
+namespace shell {
 
 namespace {
 
@@ -102,4 +102,4 @@ void installApplicationIcon()
     QGuiApplication::setDesktopFileName(DesktopId);
 }
 
-} // namespace app
+} // namespace shell

@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QString>
 
-namespace app {
+namespace shell {
 
 // The menu entry's name, which is also the program's id: desktops find the icon and the name of
 // a running program through it.
@@ -17,4 +17,4 @@ QIcon applicationIcon();
 // installed menu entry.
 void installApplicationIcon();
 
-} // namespace app
+} // namespace shell

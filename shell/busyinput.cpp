@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+namespace shell {
+
 BusyInputFilter::BusyInputFilter(QObject *parent)
     : QObject(parent)
 {
@@ -93,3 +95,5 @@ void BusyStretch::showWaitCursor()
         QApplication::setOverrideCursor(Qt::WaitCursor);
     m_waitCursor = true;
 }
+
+} // namespace shell

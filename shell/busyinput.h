@@ -11,6 +11,8 @@
 class QInputEvent;
 class QWidget;
 
+namespace shell {
+
 // Drops the mouse buttons and keys that reached the watched widgets while the window was busy:
 // the window system keeps the input of a long plot or evaluation waiting and delivers it when the
 // window is free again, where every click would act once more. The busy stretch is measured on the
@@ -74,3 +76,5 @@ private:
     BusyInputFilter &m_input;
     bool m_waitCursor = false;
 };
+
+} // namespace shell

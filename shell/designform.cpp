@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace design {
+namespace shell {
 
 void installFontSubstitutes()
 {
@@ -174,7 +174,7 @@ static QWidget *makeControl(const Control &row, QWidget *parent)
     }
     case Kind::TextBox: {
         auto *box = new QLineEdit(caption, parent);
-        box->setMaxLength(MaxTextBoxLength);
+        box->setMaxLength(texts::MaxTextBoxLength);
         return box;
     }
     case Kind::Label: {
@@ -214,4 +214,4 @@ QList<QWidget *> buildControls(QWidget *parent, std::span<const Control> control
     return widgets;
 }
 
-} // namespace design
+} // namespace shell

@@ -8,7 +8,7 @@
 
 // Builds a window's controls from its design table: one row per control, positions and sizes in
 // twips as the design gives them, so that the table can be read line by line against the design.
-namespace design {
+namespace shell {
 
 // &H00E0E0E0&, the light grey of the tool windows, their buttons and labels.
 inline const QColor LightGrey { 0xE0, 0xE0, 0xE0 };
@@ -71,4 +71,4 @@ private:
 // the order of their tab column. Returns the widgets in the order of the table.
 QList<QWidget *> buildControls(QWidget *parent, std::span<const Control> controls);
 
-} // namespace design
+} // namespace shell

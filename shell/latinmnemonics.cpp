@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace design {
+namespace shell {
 
 namespace {
 
@@ -110,4 +110,4 @@ bool LatinMnemonics::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-} // namespace design
+} // namespace shell

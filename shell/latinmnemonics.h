@@ -5,7 +5,7 @@
 class QMenu;
 class QMenuBar;
 
-namespace design {
+namespace shell {
 
 // Lets the menus' Cyrillic access keys work while a Latin keyboard layout is active: Alt and the
 // key that carries the letter in the Russian ЙЦУКЕН layout (Alt+P for «З») opens the menu of
@@ -26,4 +26,4 @@ private:
     QMenuBar *m_bar;
 };
 
-} // namespace design
+} // namespace shell

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace design {
+namespace shell {
 
 namespace {
 
@@ -59,4 +59,4 @@ void keepLightLook(QWidget *window, QColor background)
     window->setPalette(palette);
 }
 
-} // namespace design
+} // namespace shell

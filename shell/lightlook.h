@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace design {
+namespace shell {
 
 // The complete light palette the designed windows were drawn with: the toolkit's standard light
 // colours (Qt's Fusion palette), whatever colour theme the desktop has chosen.
@@ -17,4 +17,4 @@ QPalette makeLightPalette();
 // on them. Windows of their own (menus, message boxes, tooltips) follow the theme.
 void keepLightLook(QWidget *window, QColor background);
 
-} // namespace design
+} // namespace shell

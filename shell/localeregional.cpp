@@ -1,5 +1,7 @@
 #include "shell/localeregional.h"
 
+namespace shell {
+
 namespace {
 
 std::string utf8(const QString &s)
@@ -91,3 +93,5 @@ script::Regional RegionalFromLocale(const QLocale &locale)
     r.localeId = windowsLocaleId(locale);
     return r;
 }
+
+} // namespace shell

@@ -5,5 +5,9 @@
 
 class QWidget;
 
+namespace shell {
+
 // Every message of the program: a modal QMessageBox titled with ApplicationTitle, OK only.
 void ShowMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text);
+
+} // namespace shell

@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace app {
+namespace shell {
 
 namespace {
 
@@ -37,4 +37,4 @@ bool installQtTranslation()
     return false;
 }
 
-} // namespace app
+} // namespace shell

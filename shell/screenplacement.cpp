@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace design {
+namespace shell {
 
 namespace {
 
@@ -62,4 +62,4 @@ void placeOnScreen(QWidget *window, const QRect &clientRect, const QWidget *anch
         placedWithin(clientRect, frame, screen->geometry(), screen->availableGeometry(), sizing));
 }
 
-} // namespace design
+} // namespace shell

@@ -7,7 +7,7 @@ class QWidget;
 
 // Top-level windows open at their design place on the screen, unless that would leave a part of
 // them off the screen (a small screen, or a large scale factor): then they move just enough.
-namespace design {
+namespace shell {
 
 // The rectangle moved just enough to lie wholly within area; along an axis on which it is larger
 // than area it is centred on area instead.
@@ -27,4 +27,4 @@ QRect placedWithin(const QRect &clientRect, const QMargins &frame, const QRect &
 void placeOnScreen(
     QWidget *window, const QRect &clientRect, const QWidget *anchor, Sizing sizing = Sizing::Fixed);
 
-} // namespace design
+} // namespace shell

@@ -6,7 +6,7 @@
 
 // Every position and size of the windows is written in twips, exactly as the design gives it;
 // this is the one place where twips become device-independent pixels (15 twips to the pixel).
-namespace design {
+namespace shell {
 
 constexpr int TwipsPerPixel = 15;
 
@@ -28,4 +28,4 @@ inline QRect twipsRect(int left, int top, int width, int height)
     return { twips(left), twips(top), twips(width), twips(height) };
 }
 
-} // namespace design
+} // namespace shell

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Constants of the build that the windows show; nothing changes them at run time.
-namespace app {
+namespace texts {
 
 inline constexpr std::string_view ApplicationTitle = " ЗАВИРЕКС";
 inline constexpr std::string_view MainWindowCaption = "ЗАВИРЕКС";
@@ -22,4 +22,4 @@ inline constexpr std::string_view MakerName = "Мастерская Тетраэ
 inline constexpr std::string_view MakerCredit = "Мастерская «Тетраэдр» © 2025–2026";
 inline constexpr std::string_view MakerWebAddress = "https://zavirex.example.org";
 
-} // namespace app
+} // namespace texts

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace texts {
+
 std::string ClockCaption(std::string_view baseCaption, TimeOfDay time)
 {
     char clock[16];
@@ -11,3 +13,5 @@ std::string ClockCaption(std::string_view baseCaption, TimeOfDay time)
     caption += clock;
     return caption;
 }
+
+} // namespace texts

@@ -2,6 +2,8 @@
 
 #include "script/sourcetext.h"
 
+namespace texts {
+
 namespace {
 
 constexpr std::string_view DecimalPointNote = "В формулах десятичный разделитель — точка.";
@@ -41,3 +43,5 @@ std::string EngineErrorMessage(const script::ScriptError &error, std::string_vie
     }
     return message;
 }
+
+} // namespace texts

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+namespace texts {
+
 namespace {
 
 bool isDigit(char c)
@@ -171,3 +173,5 @@ std::string PlainTextFromSingle(float value)
         text.insert(0, 1, ' ');
     return text;
 }
+
+} // namespace texts

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace texts {
+
 // Conversions between the texts of the text boxes and numbers, shared by every tool.
 // The regional decimal separator is passed in by the caller (the windows read QLocale at the
 // moment of each click), so these functions keep no state and read no settings.
@@ -28,3 +30,5 @@ std::string TextFromNumber(double value, std::string_view decimalSeparator);
 // a leading blank for zero and positive values and no digit before the point below 1 (" .005",
 // "-.5").
 std::string PlainTextFromSingle(float value);
+
+} // namespace texts

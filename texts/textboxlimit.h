@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace texts {
+
 // Every text box holds at most this many characters, as a single-line text box of the platform
 // the design comes from does: typing and pasting stop there, and a text that would be longer is
 // never written into a box, since a box of millions of characters makes every keystroke slow.
@@ -25,3 +27,5 @@ constexpr bool FitsTextBox(std::string_view utf8)
 {
     return TextBoxLength(utf8) <= std::size_t(MaxTextBoxLength);
 }
+
+} // namespace texts

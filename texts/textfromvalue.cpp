@@ -3,6 +3,8 @@
 #include "script/error.h"
 #include "script/numberformat.h"
 
+namespace texts {
+
 std::optional<std::string> TextFromValue(
     const script::Value &value, const script::Regional &regional)
 {
@@ -25,3 +27,5 @@ std::optional<std::string> TextFromValue(
         return number;
     return TextFromValue(value, regional);
 }
+
+} // namespace texts

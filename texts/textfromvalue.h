@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace texts {
+
 // The text the formula calculator shows for an evaluation result: numbers in the general number
 // form with the regional decimal separator (Double 15, Single 7 significant digits), whole numbers
 // in decimal, Currency with up to four decimals, strings unchanged, Empty as "", Booleans as
@@ -19,3 +21,5 @@ std::optional<std::string> TextFromValue(
 // formula calculator writes its results in the language's own form, with ".".
 std::optional<std::string> TextFromValue(const script::Value &value,
     const script::Regional &regional, std::string_view decimalSeparator);
+
+} // namespace texts

@@ -123,7 +123,7 @@ void appendAnswer(std::string &out, script::ScriptControl &engine, std::string_v
     out += script::TypeName(result.value());
     out += '\t';
     if (const std::optional<std::string> text
-        = TextFromValue(result.value(), engine.regional(), "."))
+        = texts::TextFromValue(result.value(), engine.regional(), "."))
         appendEscaped(out, *text);
     out += '\n';
 }

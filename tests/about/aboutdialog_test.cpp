@@ -22,7 +22,7 @@
 
 namespace {
 
-using design::twipsRect;
+using shell::twipsRect;
 
 QString labelText(const QWidget *dialog, const char *name)
 {
@@ -35,7 +35,7 @@ QString buttonText(const QWidget *dialog, const char *name)
 }
 
 // Shows the dialog, not modally, and makes it the active window, as exec() would.
-void showActive(AboutDialog &dialog)
+void showActive(about::AboutDialog &dialog)
 {
     dialog.show();
     QApplication::setActiveWindow(&dialog);
@@ -45,18 +45,18 @@ void showActive(AboutDialog &dialog)
 const QString Description
     = QString::fromUtf8("Данное приложение содержит пакет математических программ.")
     + QString(63, QLatin1Char(' ')) + QString::fromUtf8("Разработано:")
-    + QString(34, QLatin1Char(' ')) + QString::fromUtf8(app::MakerCredit)
+    + QString(34, QLatin1Char(' ')) + QString::fromUtf8(texts::MakerCredit)
     + QString(3, QLatin1Char(' ')) + QString::fromUtf8("Наш сайт:");
 
 TEST(AboutDialog, LoadWritesTheTextsAndEveryOpeningShowsTheSame)
 {
     for (int opening = 0; opening < 2; ++opening) {
-        AboutDialog dialog;
+        about::AboutDialog dialog;
         EXPECT_EQ(dialog.objectName(), "frmAbout");
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("About  ЗАВИРЕКС"));
         EXPECT_EQ(labelText(&dialog, "lblTitle"), QString::fromUtf8(" ЗАВИРЕКС"));
         EXPECT_EQ(labelText(&dialog, "lblVersion"), "Version 1.0.0");
-        EXPECT_EQ(labelText(&dialog, "Label1"), QString::fromUtf8(app::MakerName));
+        EXPECT_EQ(labelText(&dialog, "Label1"), QString::fromUtf8(texts::MakerName));
         EXPECT_EQ(labelText(&dialog, "Label2"), Description);
         EXPECT_EQ(buttonText(&dialog, "Command1"), "ZAVIREX.EXAMPLE.ORG");
         EXPECT_EQ(buttonText(&dialog, "cmdOK"), "OK");
@@ -82,7 +82,7 @@ TEST(AboutDialog, ControlsStandAtTheirDesignPlacesInTheirDesignFonts)
         { "lblTitle", twipsRect(960, 240, 3885, 480), "MS Sans Serif", 18, false },
         { "lblVersion", twipsRect(960, 720, 3885, 465), "MS Sans Serif", 18, false },
     };
-    AboutDialog dialog;
+    about::AboutDialog dialog;
     for (const Place &p : places) {
         SCOPED_TRACE(p.name);
         auto *widget = control<QWidget>(&dialog, p.name);
@@ -107,10 +107,10 @@ TEST(AboutDialog, ControlsStandAtTheirDesignPlacesInTheirDesignFonts)
 TEST(AboutDialog, IsAFixedTopLevelDialogWithOnlyACloseBox)
 {
     MainWindow frame;
-    AboutDialog dialog(&frame);
+    about::AboutDialog dialog(&frame);
     EXPECT_TRUE(dialog.isWindow());
     EXPECT_EQ(dialog.windowType(), Qt::Dialog);
-    EXPECT_EQ(dialog.size(), design::twipsSize(5700, 5430));
+    EXPECT_EQ(dialog.size(), shell::twipsSize(5700, 5430));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     const Qt::WindowFlags flags = dialog.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -120,7 +120,7 @@ TEST(AboutDialog, IsAFixedTopLevelDialogWithOnlyACloseBox)
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     // The client area stands at the design place, where it fits the screen.
     EXPECT_EQ(dialog.geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
-        design::twipsPoint(4995, 2685));
+        shell::twipsPoint(4995, 2685));
 }
 
 // The lines of Label2 as the label's word wrap lays them out in its font and width.
@@ -142,14 +142,14 @@ QStringList wrappedLines(const QLabel *label)
 
 TEST(AboutDialog, DescriptionBreaksIntoItsDesignedLines)
 {
-    AboutDialog dialog;
+    about::AboutDialog dialog;
     auto *label = control<QLabel>(&dialog, "Label2");
     EXPECT_TRUE(label->wordWrap());
     const QStringList lines = wrappedLines(label);
     ASSERT_GE(lines.size(), 4);
     EXPECT_TRUE(lines.at(lines.size() - 3).startsWith(QString::fromUtf8("Разработано:")));
     EXPECT_EQ(lines.at(lines.size() - 3), QString::fromUtf8("Разработано:"));
-    EXPECT_EQ(lines.at(lines.size() - 2), QString::fromUtf8(app::MakerCredit));
+    EXPECT_EQ(lines.at(lines.size() - 2), QString::fromUtf8(texts::MakerCredit));
     EXPECT_EQ(lines.last(), QString::fromUtf8("Наш сайт:"));
     // All of it fits the label, and "Наш сайт:" stands above the web-site button.
     const int lineHeight = QFontMetrics(label->font()).lineSpacing();
@@ -159,7 +159,7 @@ TEST(AboutDialog, DescriptionBreaksIntoItsDesignedLines)
 
 TEST(AboutDialog, OpensWithTheFocusOnOkAndTabsThroughTheButtonsInOrder)
 {
-    AboutDialog dialog;
+    about::AboutDialog dialog;
     showActive(dialog);
     auto *ok = control<QPushButton>(&dialog, "cmdOK");
     EXPECT_EQ(QApplication::focusWidget(), ok);
@@ -173,19 +173,19 @@ TEST(AboutDialog, OpensWithTheFocusOnOkAndTabsThroughTheButtonsInOrder)
 
 TEST(AboutDialog, OkEnterEscAndTheCloseBoxCloseIt)
 {
-    const std::pair<const char *, std::function<void(AboutDialog &)>> ways[] = {
+    const std::pair<const char *, std::function<void(about::AboutDialog &)>> ways[] = {
         { "OK",
-            [](AboutDialog &d) {
+            [](about::AboutDialog &d) {
                 QTest::mouseClick(control<QPushButton>(&d, "cmdOK"), Qt::LeftButton);
             } },
         { "Enter",
-            [](AboutDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); } },
-        { "Esc", [](AboutDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); } },
-        { "close box", [](AboutDialog &d) { EXPECT_TRUE(d.close()); } },
+            [](about::AboutDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); } },
+        { "Esc", [](about::AboutDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); } },
+        { "close box", [](about::AboutDialog &d) { EXPECT_TRUE(d.close()); } },
     };
     for (const auto &[name, closeIt] : ways) {
         SCOPED_TRACE(name);
-        AboutDialog dialog;
+        about::AboutDialog dialog;
         showActive(dialog);
         QSignalSpy finished(&dialog, &QDialog::finished);
         closeIt(dialog);
@@ -208,7 +208,7 @@ TEST(AboutDialog, WebButtonHandsTheAddressToTheBrowserOncePerPress)
 {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    AboutDialog dialog;
+    about::AboutDialog dialog;
     showActive(dialog);
     for (int press = 0; press < 3; ++press)
         QTest::mouseClick(control<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
@@ -222,7 +222,7 @@ TEST(AboutDialog, WebButtonSaysSoWhenNoBrowserStarts)
     // The offscreen platform has no browser to hand an address to; elsewhere one might start.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         GTEST_SKIP() << "needs a platform without a browser";
-    AboutDialog dialog;
+    about::AboutDialog dialog;
     showActive(dialog);
     MessageBoxCatcher messages;
     QTest::mouseClick(control<QPushButton>(&dialog, "Command1"), Qt::LeftButton);
@@ -234,21 +234,21 @@ TEST(AboutDialog, WebButtonSaysSoWhenNoBrowserStarts)
 
 TEST(AboutDialog, SystemInfoHereShowsTheOneMessageAndStaysOpen)
 {
-    const std::pair<const char *, std::function<void(AboutDialog &)>> presses[] = {
+    const std::pair<const char *, std::function<void(about::AboutDialog &)>> presses[] = {
         { "click",
-            [](AboutDialog &d) {
+            [](about::AboutDialog &d) {
                 QTest::mouseClick(control<QPushButton>(&d, "cmdSysInfo"), Qt::LeftButton);
             } },
-        { "Alt+S", [](AboutDialog &d) { QTest::keyClick(&d, Qt::Key_S, Qt::AltModifier); } },
+        { "Alt+S", [](about::AboutDialog &d) { QTest::keyClick(&d, Qt::Key_S, Qt::AltModifier); } },
         { "Enter on it",
-            [](AboutDialog &d) {
+            [](about::AboutDialog &d) {
                 control<QPushButton>(&d, "cmdSysInfo")->setFocus();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             } },
     };
     for (const auto &[name, press] : presses) {
         SCOPED_TRACE(name);
-        AboutDialog dialog;
+        about::AboutDialog dialog;
         showActive(dialog);
         MessageBoxCatcher messages;
         press(dialog);

@@ -81,7 +81,7 @@ TEST_F(AccessibilityTest, EveryFocusableWidgetOfEveryWindowHasItsOwnName)
 {
     for (QWidget *window : tools)
         expectDistinctNames(window);
-    AboutDialog about(&main);
+    about::AboutDialog about(&main);
     expectDistinctNames(&about);
     expectDistinctNames(&main);
     // The frame's own focusable widgets are the tool windows, named by their captions.

@@ -112,7 +112,7 @@ void setDarkTheme()
 std::vector<std::unique_ptr<QWidget>> makeWindows()
 {
     std::vector<std::unique_ptr<QWidget>> windows;
-    auto calculator = std::make_unique<CalculatorWindow>();
+    auto calculator = std::make_unique<calculator::CalculatorWindow>();
     control<QLineEdit>(calculator.get(), "Text1")->setText(QStringLiteral("2.5"));
     control<QLineEdit>(calculator.get(), "Text2")->setText(QStringLiteral("1"));
     control<QPushButton>(calculator.get(), "Command1")->click();
@@ -120,10 +120,10 @@ std::vector<std::unique_ptr<QWidget>> makeWindows()
     auto formula = std::make_unique<FormulaWindow>();
     control<QLineEdit>(formula.get(), "Text1")->setText(QStringLiteral("(1+2)*3"));
     windows.push_back(std::move(formula));
-    auto plotter = std::make_unique<PlotWindow>();
+    auto plotter = std::make_unique<plotter::PlotWindow>();
     plotter->plot();
     windows.push_back(std::move(plotter));
-    windows.push_back(std::make_unique<AboutDialog>());
+    windows.push_back(std::make_unique<about::AboutDialog>());
     for (const auto &window : windows)
         window->show();
     return windows;
@@ -132,7 +132,7 @@ std::vector<std::unique_ptr<QWidget>> makeWindows()
 class ColourTheme : public ::testing::Test {
 protected:
     // The program's fonts, set before its first window is made.
-    void SetUp() override { design::installFontSubstitutes(); }
+    void SetUp() override { shell::installFontSubstitutes(); }
 
     void TearDown() override
     {
@@ -191,7 +191,7 @@ TEST_F(ColourTheme, LinesAndThePlotStandOutUnderADarkTheme)
     setDarkTheme();
     const auto windows = makeWindows();
     for (const auto &window : windows) {
-        auto *surface = dynamic_cast<design::DesignSurface *>(window.get());
+        auto *surface = dynamic_cast<shell::DesignSurface *>(window.get());
         if (!surface)
             continue;
         SCOPED_TRACE(window->objectName().toStdString());
@@ -202,7 +202,7 @@ TEST_F(ColourTheme, LinesAndThePlotStandOutUnderADarkTheme)
         EXPECT_GE(lines.commonest, 3.0);
     }
 
-    PlotWindow plotter;
+    plotter::PlotWindow plotter;
     plotter.show();
     auto *canvas = control<QWidget>(&plotter, "Pic");
     const QImage empty = render(canvas);

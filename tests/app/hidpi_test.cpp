@@ -197,15 +197,15 @@ TEST_F(HighDensityTest, TheMainWindowAndTheAboutDialogLieOnTheScreen)
     const QRect available = main.screen()->availableGeometry();
     EXPECT_TRUE(available.contains(main.frameGeometry()));
 
-    AboutDialog dialog(&main);
+    about::AboutDialog dialog(&main);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QRect frame = dialog.frameGeometry();
     EXPECT_TRUE(available.contains(frame));
-    EXPECT_EQ(dialog.size(), design::twipsSize(5700, 5430));
+    EXPECT_EQ(dialog.size(), shell::twipsSize(5700, 5430));
     // Where the design place fits, the dialog keeps it; where it does not, it moves only as
     // far as the screen's edge.
-    const QPoint design = screen.topLeft() + design::twipsPoint(4995, 2685);
+    const QPoint design = screen.topLeft() + shell::twipsPoint(4995, 2685);
     const QPoint moved = dialog.geometry().topLeft() - design;
     const QMargins margins(dialog.geometry().left() - frame.left(),
         dialog.geometry().top() - frame.top(), frame.right() - dialog.geometry().right(),

@@ -142,7 +142,7 @@ TEST(MainWindow, ClientAreaHasTheDesignSizeAndGreyBackground)
     MainWindow window;
     window.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.mdiArea()->size(), design::twipsSize(9810, 7155));
+    EXPECT_EQ(window.mdiArea()->size(), shell::twipsSize(9810, 7155));
     EXPECT_EQ(window.mdiArea()->background().color(), QColor(0x80, 0x80, 0x80));
     EXPECT_EQ(window.windowState(), Qt::WindowNoState);
 }
@@ -158,7 +158,7 @@ TEST(MainWindow, OpensAtItsDesignPlaceKeptOnTheScreen)
     const QRect frame = window.frameGeometry();
     EXPECT_TRUE(available.contains(frame));
     const QPoint client = window.mdiArea()->mapToGlobal(QPoint(0, 0));
-    const QPoint design = window.screen()->geometry().topLeft() + design::twipsPoint(3060, 2100);
+    const QPoint design = window.screen()->geometry().topLeft() + shell::twipsPoint(3060, 2100);
     const QPoint rightBottomFrame(
         frame.right() - window.geometry().right(), frame.bottom() - window.geometry().bottom());
     const QPoint designEnd = design + QPoint(window.width(), window.mdiArea()->height())

@@ -129,7 +129,7 @@ TEST(CalculatorOperations, WriteResultsRefusalsAndFailuresIntoTheAnswer)
 TEST(CalculatorOperations, UnderflowIsAResult)
 {
     const Texts after = calculator::Calculate(numbers("1E-300", "1E10"), Operation::Quotient, ".");
-    const std::optional<double> written = NumberFromText(after.answer, ".");
+    const std::optional<double> written = texts::NumberFromText(after.answer, ".");
     ASSERT_TRUE(written.has_value()) << after.answer;
     EXPECT_GT(*written, 0);
     EXPECT_LT(*written, 1.1e-310);

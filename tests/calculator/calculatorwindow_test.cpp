@@ -21,7 +21,7 @@
 
 namespace {
 
-using design::twipsRect;
+using shell::twipsRect;
 
 // Switches the regional settings for one test, as the user's settings would.
 class RegionalSettings {
@@ -128,7 +128,7 @@ TEST(CalculatorWindow, KeySequencesLeaveTheirTexts)
     for (const Sequence &sequence : Sequences) {
         SCOPED_TRACE(sequence.name);
         RegionalSettings settings(sequence.settings);
-        CalculatorWindow window;
+        calculator::CalculatorWindow window;
         window.show();
         for (const char *step : sequence.steps)
             run(&window, step);
@@ -141,7 +141,7 @@ TEST(CalculatorWindow, KeySequencesLeaveTheirTexts)
 
 TEST(CalculatorWindow, TheSeparatorIsReadAtEveryClick)
 {
-    CalculatorWindow window;
+    calculator::CalculatorWindow window;
     window.show();
     for (const char *step : { "Command14", "Command23", "Command29", "Command3" })
         run(&window, step);
@@ -161,7 +161,7 @@ TEST(CalculatorWindow, EachKeypadWritesIntoItsOwnNumberOnly)
     const char *const captions[] = { "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "+-", "." };
     for (const Keypad &keypad :
         { Keypad { 14, "Text1", "Text2" }, Keypad { 26, "Text2", "Text1" } }) {
-        CalculatorWindow window;
+        calculator::CalculatorWindow window;
         window.show();
         control<QLineEdit>(&window, keypad.other)->setText(QStringLiteral("55"));
         QString expected;
@@ -183,7 +183,7 @@ TEST(CalculatorWindow, EachKeypadWritesIntoItsOwnNumberOnly)
 // Every box holds 65 535 characters: typing stops there, and so does a keypad key.
 TEST(CalculatorWindow, TextBoxesHoldAtMost65535Characters)
 {
-    CalculatorWindow window;
+    calculator::CalculatorWindow window;
     window.show();
     const QString full(65535, QLatin1Char('9'));
     for (const char *box : { "Text1", "Text2", "Text3", "Text4" }) {
@@ -236,11 +236,11 @@ TEST(CalculatorWindow, ControlsStandWhereTheyAreDesigned)
         { "Command24", "+-", 2160, 3240, 255, 255 },
         { "Command37", ".", 2640, 3240, 255, 255 },
     };
-    CalculatorWindow window;
+    calculator::CalculatorWindow window;
     EXPECT_EQ(window.objectName(), "Form1");
     EXPECT_EQ(window.windowTitle(), "Калькулятор 1.1");
-    EXPECT_EQ(window.size(), design::twipsSize(8070, 4710));
-    EXPECT_EQ(window.palette().color(QPalette::Window), design::LightGrey);
+    EXPECT_EQ(window.size(), shell::twipsSize(8070, 4710));
+    EXPECT_EQ(window.palette().color(QPalette::Window), shell::LightGrey);
     EXPECT_EQ(window.findChildren<QPushButton *>().size(), 40);
     EXPECT_EQ(window.findChildren<QLineEdit *>().size(), 4);
     EXPECT_EQ(window.findChildren<QLabel *>().size(), 4);
@@ -265,17 +265,17 @@ TEST(CalculatorWindow, ControlsStandWhereTheyAreDesigned)
         EXPECT_FALSE(child->font().bold());
     }
     for (const QPushButton *button : window.findChildren<QPushButton *>())
-        EXPECT_EQ(button->palette().color(QPalette::Button), design::LightGrey);
+        EXPECT_EQ(button->palette().color(QPalette::Button), shell::LightGrey);
 }
 
 TEST(CalculatorWindow, TheDecorativeLinesArePainted)
 {
-    CalculatorWindow window;
+    calculator::CalculatorWindow window;
     window.show();
     const QImage picture = window.grab().toImage();
     const QColor line = window.palette().color(QPalette::WindowText);
     const auto at
-        = [&](int x, int y) { return picture.pixelColor(design::twips(x), design::twips(y)); };
+        = [&](int x, int y) { return picture.pixelColor(shell::twips(x), shell::twips(y)); };
     // A point on every group's frame, away from the controls.
     const QPoint onLines[] = { { 3000, 0 }, { 1000, 600 }, { 7000, 1080 }, { 3440, 1200 },
         { 2000, 1800 }, { 7000, 2160 }, { 600, 2280 }, { 1500, 2400 }, { 7900, 2880 },
@@ -285,16 +285,16 @@ TEST(CalculatorWindow, TheDecorativeLinesArePainted)
     for (const QPoint &p : onLines)
         EXPECT_EQ(at(p.x(), p.y()), line) << p.x() << ", " << p.y();
     // The line at y = 2880 reaches the right edge of the client area.
-    EXPECT_EQ(picture.pixelColor(picture.width() - 1, design::twips(2880)), line);
+    EXPECT_EQ(picture.pixelColor(picture.width() - 1, shell::twips(2880)), line);
     // Empty areas between the frames keep the background colour.
     const QPoint offLines[] = { { 1000, 4000 }, { 6000, 4200 }, { 8060, 1000 }, { 300, 3500 } };
     for (const QPoint &p : offLines)
-        EXPECT_EQ(at(p.x(), p.y()), design::LightGrey) << p.x() << ", " << p.y();
+        EXPECT_EQ(at(p.x(), p.y()), shell::LightGrey) << p.x() << ", " << p.y();
 }
 
 TEST(CalculatorWindow, SymbolButtonsHaveRussianAccessibleNames)
 {
-    CalculatorWindow window;
+    calculator::CalculatorWindow window;
     for (const char *name : { "Command24", "Command36", "Command25", "Command37", "Command12",
              "Command13", "Command40", "Command39" }) {
         const QString accessible = control<QPushButton>(&window, name)->accessibleName();
@@ -308,7 +308,7 @@ TEST(CalculatorWindow, SymbolButtonsHaveRussianAccessibleNames)
 
 TEST(CalculatorWindow, ExitClosesAStandaloneWindow)
 {
-    CalculatorWindow window;
+    calculator::CalculatorWindow window;
     window.show();
     QTest::mouseClick(control<QPushButton>(&window, "Command9"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
@@ -318,7 +318,7 @@ TEST(CalculatorWindow, ExitClosesAStandaloneWindow)
 // the first number whatever widget would come first.
 TEST(CalculatorWindow, TheFocusWaitsInTheFirstNumber)
 {
-    CalculatorWindow window;
+    calculator::CalculatorWindow window;
     QLineEdit *first = control<QLineEdit>(&window, "Text1");
     EXPECT_EQ(window.focusWidget(), first);
     window.show();
@@ -421,7 +421,7 @@ TEST_F(CalculatorInMainWindow, TheFrameIsFixedWithACloseBoxOnly)
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowShadeButtonHint);
     EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
-    EXPECT_EQ(calculator()->size(), design::twipsSize(8070, 4710));
+    EXPECT_EQ(calculator()->size(), shell::twipsSize(8070, 4710));
     // A double click on the title bar neither maximizes nor shades the window.
     const QRect before = sub->geometry();
     const QPoint title(sub->width() / 2, sub->style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2);

@@ -21,7 +21,7 @@
 
 namespace {
 
-using design::twipsRect;
+using shell::twipsRect;
 
 class FormulaWindowTest : public ::testing::Test {
 protected:
@@ -66,7 +66,7 @@ TEST_F(FormulaWindowTest, WindowHasItsDesignCaptionSizeAndFont)
 {
     EXPECT_EQ(form->objectName(), "Form2");
     EXPECT_EQ(form->windowTitle(), "ВЫЧИСЛИТЕЛЬ ФОРМУЛ");
-    EXPECT_EQ(form->size(), design::twipsSize(7320, 5925));
+    EXPECT_EQ(form->size(), shell::twipsSize(7320, 5925));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_DOUBLE_EQ(form->font().pointSizeF(), 8.25);
     EXPECT_TRUE(form->font().bold());
@@ -500,7 +500,7 @@ TEST_F(FormulaWindowTest, AFailedEvaluationKeepsTheDisplayAndSaysWhy)
         catcher.messages.clear();
         EXPECT_EQ(answer(c.expression), QString::fromUtf8(c.expression));
         ASSERT_EQ(catcher.messages.size(), 1) << c.expression;
-        EXPECT_EQ(catcher.messages[0].title, QString::fromUtf8(app::ApplicationTitle.data()));
+        EXPECT_EQ(catcher.messages[0].title, QString::fromUtf8(texts::ApplicationTitle.data()));
         EXPECT_EQ(catcher.messages[0].icon, QMessageBox::Warning);
         EXPECT_EQ(catcher.messages[0].text, c.message) << c.expression;
         EXPECT_FALSE(c.message.isEmpty());

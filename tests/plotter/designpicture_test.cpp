@@ -40,7 +40,7 @@ TEST(DesignPicture, APlainClickDrawsTodaysPicturePixelForPixel)
     main.show();
     QWidget *form = main.openTool(MainWindow::Tool::Plotter)->widget();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    auto *canvas = control<PlotCanvas>(form, "Pic");
+    auto *canvas = control<plotter::PlotCanvas>(form, "Pic");
     auto *formula = control<QLineEdit>(form, "T");
     ASSERT_TRUE(canvas && formula);
     const qreal ratio = canvas->devicePixelRatio();

@@ -32,7 +32,7 @@ protected:
         canvas.setScale(-10, 2, 10, -2);
     }
 
-    PlotCanvas canvas;
+    plotter::PlotCanvas canvas;
 };
 
 TEST_F(PlotCanvasTest, DrawingAreaIsTheInsideOfTheBorder)
@@ -50,7 +50,7 @@ TEST_F(PlotCanvasTest, DrawingAreaIsTheInsideOfTheBorder)
 
 TEST(PlotCanvas, UntilAScaleIsSetTheUnitIsTheTwip)
 {
-    PlotCanvas canvas;
+    plotter::PlotCanvas canvas;
     canvas.setGeometry(0, 0, 537, 281);
     EXPECT_EQ(canvas.pixelOf(150, 300), QPoint(10, 20));
 }
@@ -145,7 +145,7 @@ TEST_F(PlotCanvasTest, ThePicturePaintedAgainCoversThePixelsOfTheImage)
 
 TEST(PlotCanvas, HoldsNoPictureUntilItIsCleared)
 {
-    PlotCanvas canvas;
+    plotter::PlotCanvas canvas;
     canvas.setGeometry(0, 0, 537, 281);
     canvas.setScale(-10, 2, 10, -2);
     EXPECT_FALSE(canvas.hasPicture());

@@ -79,7 +79,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         canvas.resize(537, 281);
-        DrawAxes(canvas, plotter::DesignView, false);
+        plotter::DrawAxes(canvas, plotter::DesignView, false);
         ASSERT_TRUE(canvas.hasPicture());
     }
 
@@ -90,7 +90,7 @@ protected:
     {
         canvas.printText(text);
         const QString path = file("plot.svg");
-        const QString failure = SavePlotFile(canvas, path, PlotFileFormat::Svg, text);
+        const QString failure = plotter::SavePlotFile(canvas, path, PlotFileFormat::Svg, text);
         EXPECT_EQ(failure.toStdString(), "");
         return ReadSvgFile(path);
     }
@@ -113,7 +113,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    PlotCanvas canvas;
+    plotter::PlotCanvas canvas;
 };
 
 // A full disk: the file of a save that the file system cut short never takes the target's name,
@@ -148,7 +148,7 @@ TEST_F(PlotFileTest, AWriteThatIsCutShortLeavesTheFolderAsItWasAndSaysWhy)
         {
             FileSizeLimit limit(c.room);
             ASSERT_TRUE(limit.isSet());
-            failure = SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)"));
+            failure = plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)"));
         }
         EXPECT_TRUE(failure.contains(reason)) << failure.toStdString();
         EXPECT_EQ(everythingIn(folder.path()), before);
@@ -157,7 +157,7 @@ TEST_F(PlotFileTest, AWriteThatIsCutShortLeavesTheFolderAsItWasAndSaysWhy)
     // With room enough the same saves are whole.
     for (const Case &c : cases) {
         ASSERT_EQ(
-            SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)")), QString());
+            plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)")), QString());
         EXPECT_GT(QFileInfo(file(c.name)).size(), 4096) << c.what;
     }
 }
@@ -192,7 +192,7 @@ TEST_F(PlotFileTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone)
         SCOPED_TRACE(name);
         for (const PlotFileFormat format : { PlotFileFormat::Png, PlotFileFormat::Svg }) {
             const QString failure
-                = SavePlotFile(canvas, file(name), format, QStringLiteral("y=cos(x)"));
+                = plotter::SavePlotFile(canvas, file(name), format, QStringLiteral("y=cos(x)"));
             EXPECT_TRUE(failure.startsWith(QStringLiteral("Это не обычный файл")))
                 << failure.toStdString();
         }
@@ -205,7 +205,7 @@ TEST_F(PlotFileTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone)
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
     ::close(socketFd);
 
-    ASSERT_EQ(SavePlotFile(canvas, file("link.png"), PlotFileFormat::Png, QString()), QString());
+    ASSERT_EQ(plotter::SavePlotFile(canvas, file("link.png"), PlotFileFormat::Png, QString()), QString());
     EXPECT_TRUE(QFileInfo(file("link.png")).isSymLink());
     EXPECT_EQ(QFileInfo(file("link.png")).symLinkTarget(), regular);
     QImage saved;

@@ -63,10 +63,10 @@ protected:
         main.show();
         QMdiSubWindow *sub = main.openTool(MainWindow::Tool::Plotter);
         ASSERT_NE(sub, nullptr);
-        window = dynamic_cast<PlotWindow *>(sub->widget());
+        window = dynamic_cast<plotter::PlotWindow *>(sub->widget());
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        canvas = control<PlotCanvas>(window, "Pic");
+        canvas = control<plotter::PlotCanvas>(window, "Pic");
         formula = control<QLineEdit>(window, "T");
         menu = control<QMenu>(window, "PicMenu");
         copy = control<QAction>(window, "mnuCopyPlot");
@@ -158,8 +158,8 @@ protected:
     }
 
     MainWindow main;
-    PlotWindow *window = nullptr;
-    PlotCanvas *canvas = nullptr;
+    plotter::PlotWindow *window = nullptr;
+    plotter::PlotCanvas *canvas = nullptr;
     QLineEdit *formula = nullptr;
     QMenu *menu = nullptr;
     QAction *copy = nullptr;
@@ -450,8 +450,8 @@ TEST_F(PlotMenuTest, AMenuAskedForDuringAPlotIsNotOpenedAfterIt)
         event->setTimestamp(timestamp);
         QCoreApplication::postEvent(canvas, event);
     };
-    QSignalSpy plots(canvas, &PlotCanvas::activated);
-    QSignalSpy asked(canvas, &PlotCanvas::menuRequested);
+    QSignalSpy plots(canvas, &plotter::PlotCanvas::activated);
+    QSignalSpy asked(canvas, &plotter::PlotCanvas::menuRequested);
     const quint64 start = 2'000'000;
     MessageBoxCatcher catcher;
     postClick(Qt::LeftButton, start);

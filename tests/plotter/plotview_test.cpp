@@ -220,14 +220,14 @@ TEST_F(PlotViewTest, SeveralFormulasDrawInTheirColoursWithALegend)
     plot(QStringLiteral("cos(x); 1; -1"));
     const QRgb foreground = canvas->foreground();
     EXPECT_NE(image().pixel(column(5), row(1)), foreground);
-    EXPECT_EQ(image().pixel(column(5), row(1)), GraphColour(1, foreground));
-    EXPECT_EQ(image().pixel(column(5), row(-1)), GraphColour(2, foreground));
+    EXPECT_EQ(image().pixel(column(5), row(1)), plotter::GraphColour(1, foreground));
+    EXPECT_EQ(image().pixel(column(5), row(-1)), plotter::GraphColour(2, foreground));
     EXPECT_EQ(image().pixel(column(0.2), row(std::cos(0.2))), foreground);
     // The graph of -1 lies far below: its colour at the top is the legend's stroke and text.
     int legendInk = 0;
     for (int y = 0; y < row(0); ++y)
         for (int x = image().width() / 2; x < image().width(); ++x)
-            legendInk += image().pixel(x, y) == GraphColour(2, foreground);
+            legendInk += image().pixel(x, y) == plotter::GraphColour(2, foreground);
     EXPECT_GE(legendInk, 14 * 2) << "the legend shows the third colour in its stroke";
     EXPECT_EQ(canvas->accessibleDescription(),
         "x от -10 до 10, y от -2 до 2; y=cos(x): 4000 точек из 4000; y=1: 4000 точек из 4000; "
@@ -273,18 +273,18 @@ TEST_F(PlotViewTest, TheGridLiesUnderTheGraphsAndStaysUntilTurnedOff)
     plot(QStringLiteral("cos(x)"));
     const QImage designed = image().copy();
     // The labels' smoothed edges may hold a pixel or two of the grid's grey.
-    const int withoutGrid = count(GridColour);
+    const int withoutGrid = count(plotter::GridColour);
     key(Qt::Key_G);
     auto *grid = control<QAction>(form, "mnuGrid");
     EXPECT_TRUE(grid->isChecked());
     // The lines of the grid run at the labels: the columns of x = -5 and 5, the rows of y = ±1.
     for (const int x : { column(-5), column(5) })
-        EXPECT_EQ(image().pixel(x, 3), GridColour) << x;
-    EXPECT_EQ(image().pixel(7, row(-1)), GridColour);
+        EXPECT_EQ(image().pixel(x, 3), plotter::GridColour) << x;
+    EXPECT_EQ(image().pixel(7, row(-1)), plotter::GridColour);
     EXPECT_EQ(image().pixel(column(0.2), row(std::cos(0.2))), canvas->foreground())
         << "the graph lies over the grid";
     plot(QStringLiteral("cos(x)"));
-    EXPECT_GT(count(GridColour), withoutGrid + 1000) << "a click keeps the grid";
+    EXPECT_GT(count(plotter::GridColour), withoutGrid + 1000) << "a click keeps the grid";
     grid->trigger();
     QApplication::processEvents();
     EXPECT_EQ(image(), designed);
@@ -424,7 +424,7 @@ TEST_F(PlotViewTest, InputThatArrivedDuringARedrawIsDropped)
     plot(QStringLiteral("Len(Space(2097152)) * 0 + cos(x)"));
     ASSERT_EQ(catcher.messages.size(), 1);
     formula->setText(QStringLiteral("1"));
-    QSignalSpy clicks(canvas, &PlotCanvas::activated);
+    QSignalSpy clicks(canvas, &plotter::PlotCanvas::activated);
     const quint64 start = 3'000'000;
     const QPoint pos = at(0, 0);
     QWheelEvent turn(pos, canvas->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton,
@@ -457,15 +457,15 @@ TEST(PlotViewLimits, GesturesBeyondTheLimitsDoNothing)
 TEST(GraphColours, TheFirstIsTheForegroundAndTheOthersStandOutOnWhite)
 {
     const QRgb foreground = qRgb(0, 0, 0);
-    EXPECT_EQ(GraphColour(0, foreground), foreground);
+    EXPECT_EQ(plotter::GraphColour(0, foreground), foreground);
     QSet<QRgb> seen { foreground };
-    for (int i = 1; i < MostGraphs; ++i) {
-        const QRgb colour = GraphColour(i, foreground);
+    for (int i = 1; i < plotter::MostGraphs; ++i) {
+        const QRgb colour = plotter::GraphColour(i, foreground);
         EXPECT_GE(Contrast(colour, qRgb(255, 255, 255)), 3.0) << i;
         EXPECT_FALSE(seen.contains(colour)) << i;
         seen.insert(colour);
     }
-    EXPECT_EQ(MostGraphs, 8);
+    EXPECT_EQ(plotter::MostGraphs, 8);
     EXPECT_NEAR(Contrast(qRgb(0x76, 0x76, 0x76), qRgb(255, 255, 255)), 4.54, 0.01)
         << "the formula is WCAG's";
 }

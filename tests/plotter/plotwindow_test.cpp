@@ -21,7 +21,7 @@
 
 namespace {
 
-using design::twipsRect;
+using shell::twipsRect;
 
 class PlotWindowTest : public ::testing::Test, protected PlotFixture {
 protected:
@@ -36,7 +36,7 @@ protected:
     QRect labelBox(QPoint tick, int i) const
     {
         const QFontMetrics metrics(canvas->font());
-        const QString label = TickLabel(i);
+        const QString label = plotter::TickLabel(i);
         const QRect glyphs = metrics.boundingRect(label).translated(0, metrics.ascent());
         return glyphs.united(QRect(0, 0, metrics.horizontalAdvance(label), metrics.height()))
             .adjusted(-1, -1, 1, 1)
@@ -83,7 +83,7 @@ TEST_F(PlotWindowTest, WindowAndControlsFollowTheDesign)
 {
     EXPECT_EQ(form->objectName(), "Forma");
     EXPECT_EQ(form->windowTitle(), "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ");
-    EXPECT_EQ(form->size(), design::twipsSize(8295, 5400));
+    EXPECT_EQ(form->size(), shell::twipsSize(8295, 5400));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_TRUE(sub->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -132,7 +132,7 @@ TEST_F(PlotWindowTest, FrameOutlinesTheCanvas)
 {
     const QImage shot = form->grab().toImage();
     const QRgb line = form->palette().color(QPalette::WindowText).rgb();
-    const int right = design::twips(8280), bottom = design::twips(4440);
+    const int right = shell::twips(8280), bottom = shell::twips(4440);
     for (int x = 0; x <= right; x += 23) {
         EXPECT_EQ(shot.pixel(x, 0), line) << x;
         EXPECT_EQ(shot.pixel(x, bottom), line) << x;
@@ -297,7 +297,7 @@ TEST_F(PlotWindowTest, ReopenedWindowStartsBlankWithTheDesignFormula)
     sub->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     sub = main.openTool(MainWindow::Tool::Plotter);
-    canvas = control<PlotCanvas>(sub->widget(), "Pic");
+    canvas = control<plotter::PlotCanvas>(sub->widget(), "Pic");
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(control<QLineEdit>(sub->widget(), "T")->text(), "cos(x)");
     ASSERT_EQ(image().size(), canvas->contentsRect().size());
@@ -411,7 +411,7 @@ const QString SlowCosine = QStringLiteral("Len(Space(2097152)) * 0 + cos(x)");
 
 TEST_F(PlotWindowTest, ALongPlotIsCutShortAtTheTimeoutAndKeepsWhatItDrew)
 {
-    dynamic_cast<PlotWindow &>(*form).scriptControl().Timeout = 300;
+    dynamic_cast<plotter::PlotWindow &>(*form).scriptControl().Timeout = 300;
     MessageBoxCatcher catcher;
     plot(SlowCosine);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
@@ -437,9 +437,9 @@ TEST_F(PlotWindowTest, ALongPlotIsCutShortAtTheTimeoutAndKeepsWhatItDrew)
 // are dropped, and a click after the plot plots again.
 TEST_F(PlotWindowTest, InputThatArrivedDuringAPlotIsDropped)
 {
-    dynamic_cast<PlotWindow &>(*form).scriptControl().Timeout = 300;
+    dynamic_cast<plotter::PlotWindow &>(*form).scriptControl().Timeout = 300;
     formula->setText(SlowCosine);
-    QSignalSpy clicks(canvas, &PlotCanvas::activated);
+    QSignalSpy clicks(canvas, &plotter::PlotCanvas::activated);
     QSignalSpy enters(formula, &QLineEdit::returnPressed);
     const QPointF centre = QRectF(canvas->rect()).center();
     const auto postClick = [&](quint64 timestamp) {

@@ -207,9 +207,9 @@ TEST(SampleFormula, SyntaxErrorFailsEverySampleAndSaysWhere)
     ASSERT_TRUE(sampling.firstFailure);
     EXPECT_EQ(sampling.firstFailure->number, script::err::ExpectedRightParen);
     EXPECT_EQ(sampling.firstFailure->position, 6);
-    EXPECT_EQ(EngineErrorMessage(*sampling.firstFailure),
+    EXPECT_EQ(texts::EngineErrorMessage(*sampling.firstFailure),
         script::ErrorDescription(script::err::ExpectedRightParen) + " (позиция 6)");
-    EXPECT_EQ(EngineErrorMessage({ script::err::DivisionByZero, "Деление на ноль", 0 }),
+    EXPECT_EQ(texts::EngineErrorMessage({ script::err::DivisionByZero, "Деление на ноль", 0 }),
         "Деление на ноль");
 }
 

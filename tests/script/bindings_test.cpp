@@ -21,7 +21,7 @@ std::string Outcome(const script::EvalResult &r)
     if (!r.ok())
         return "Error " + std::to_string(r.error().number);
     return script::TypeName(r.value()) + " "
-        + TextFromValue(r.value(), script::Regional()).value_or("<no text>");
+        + texts::TextFromValue(r.value(), script::Regional()).value_or("<no text>");
 }
 
 // Two names that differ only in case are two bindings, each with its own number, on the

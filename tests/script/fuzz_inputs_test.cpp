@@ -32,7 +32,7 @@ TEST(FuzzInputs, EveryInputEndsInAValueOrAnError)
                 engine.setRegional(RussianRegional());
             const testsupport::Evaluation r = testsupport::Evaluate(engine, input.text);
             if (r.ok()) {
-                (void)TextFromValue(*r.value, engine.regional());
+                (void)texts::TextFromValue(*r.value, engine.regional());
             } else {
                 EXPECT_GT(r.error.number, 0) << entry.path();
                 EXPECT_FALSE(r.error.description.empty()) << entry.path();

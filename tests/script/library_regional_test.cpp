@@ -62,7 +62,7 @@ TEST(LibraryRegional, PatternsThatNameTheMonthAndTheDay)
 TEST(LibraryRegional, TheSharedRussianSettingsAreTheLocales)
 {
     const script::Regional fixture = RussianRegional();
-    const script::Regional locale = RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    const script::Regional locale = shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia));
     EXPECT_EQ(fixture.decimalSeparator, locale.decimalSeparator);
     EXPECT_EQ(fixture.groupSeparator, locale.groupSeparator);
     EXPECT_EQ(fixture.dateOrder, locale.dateOrder);
@@ -89,21 +89,21 @@ TEST(LibraryRegional, TheSharedRussianSettingsAreTheLocales)
 TEST(LibraryRegional, RussianLocale)
 {
     ExpectOutcomes(
-        russianLocaleCases, { RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia)) });
+        russianLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia)) });
 }
 
 TEST(LibraryRegional, MonthsByTheirRegionalNames)
 {
     ExpectOutcomes(
-        dutchLocaleCases, { RegionalFromLocale(QLocale(QLocale::Dutch, QLocale::Netherlands)) });
+        dutchLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::Dutch, QLocale::Netherlands)) });
     ExpectOutcomes(
-        germanLocaleCases, { RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)) });
+        germanLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)) });
 }
 
 TEST(LibraryRegional, EnglishLocale)
 {
     ExpectOutcomes(englishLocaleCases,
-        { RegionalFromLocale(QLocale(QLocale::English, QLocale::UnitedStates)) });
+        { shell::RegionalFromLocale(QLocale(QLocale::English, QLocale::UnitedStates)) });
 }
 
 } // namespace

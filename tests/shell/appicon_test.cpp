@@ -28,14 +28,14 @@ double meanDifference(const QImage &a, const QImage &b)
 TEST(ApplicationIcon, OffersTheWindowSystemThreeSmallSizes)
 {
     const QList<QSize> expected { { 16, 16 }, { 32, 32 }, { 48, 48 } };
-    EXPECT_EQ(app::applicationIcon().availableSizes(), expected);
+    EXPECT_EQ(shell::applicationIcon().availableSizes(), expected);
 }
 
 // The installed PNGs are rendered from the same SVG by another renderer (resources/render-icons):
 // Qt's drawing of it must look the same, not merely be non-empty.
 TEST(ApplicationIcon, DrawsTheSvgAsTheInstalledPicturesShowIt)
 {
-    const QIcon icon = app::applicationIcon();
+    const QIcon icon = shell::applicationIcon();
     ASSERT_FALSE(icon.isNull());
     for (const int size : { 16, 32, 48, 64, 128, 256 }) {
         SCOPED_TRACE(size);
@@ -50,13 +50,13 @@ TEST(ApplicationIcon, DrawsTheSvgAsTheInstalledPicturesShowIt)
 
 TEST(ApplicationIcon, AskedForARectangleDrawsASquare)
 {
-    EXPECT_EQ(app::applicationIcon().actualSize(QSize(48, 20)), QSize(20, 20));
-    EXPECT_EQ(app::applicationIcon().pixmap(QSize(48, 20)).size(), QSize(20, 20));
+    EXPECT_EQ(shell::applicationIcon().actualSize(QSize(48, 20)), QSize(20, 20));
+    EXPECT_EQ(shell::applicationIcon().pixmap(QSize(48, 20)).size(), QSize(20, 20));
 }
 
 TEST(ApplicationIcon, ADisabledIconIsGreyed)
 {
-    const QIcon icon = app::applicationIcon();
+    const QIcon icon = shell::applicationIcon();
     const QImage normal = icon.pixmap(QSize(32, 32)).toImage();
     const QImage disabled = icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage();
     ASSERT_EQ(disabled.size(), normal.size());

@@ -67,7 +67,7 @@ protected:
     }
 
     Target target;
-    BusyInputFilter filter;
+    shell::BusyInputFilter filter;
 };
 
 TEST_F(BusyInputTest, InputOfTheBusyStretchIsDroppedOnItsOwnClock)
@@ -135,12 +135,12 @@ TEST_F(BusyInputTest, ALongCallShowsTheWaitCursorForTheRestOfTheStretch)
 {
     ASSERT_TRUE(clickPasses(1000));
     {
-        BusyStretch busy(filter);
+        shell::BusyStretch busy(filter);
         EXPECT_EQ(busy.run([] { return 7; }), 7);
         EXPECT_FALSE(busy.showsWaitCursor());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         const auto slow = [] {
-            std::this_thread::sleep_for(2 * LongBusy);
+            std::this_thread::sleep_for(2 * shell::LongBusy);
             return std::string("slow");
         };
         EXPECT_EQ(busy.run(slow), "slow");
@@ -149,7 +149,7 @@ TEST_F(BusyInputTest, ALongCallShowsTheWaitCursorForTheRestOfTheStretch)
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(clickPasses(1000 + LongBusy.count()));
+    EXPECT_FALSE(clickPasses(1000 + shell::LongBusy.count()));
     EXPECT_TRUE(clickPasses(60'000));
 }
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-using design::Control;
-using design::Kind;
+using shell::Control;
+using shell::Kind;
 
 const Control Controls[] = {
     { Kind::Button, "Command1", "Сумма", 120, 120, 1815, 375, {}, 0 },
@@ -23,7 +23,7 @@ class DesignButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        design::buildControls(&surface, Controls);
+        shell::buildControls(&surface, Controls);
         surface.show();
         QApplication::setActiveWindow(&surface);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&surface));
@@ -55,7 +55,7 @@ protected:
         return darkest;
     }
 
-    design::DesignSurface surface { "Form1", "Test", 2200, 1600 };
+    shell::DesignSurface surface { "Form1", "Test", 2200, 1600 };
 };
 
 TEST_F(DesignButtonTest, EnterPressesTheFocusedButtonAsSpaceDoes)
@@ -94,12 +94,12 @@ TEST_F(DesignButtonTest, ButtonsAreFlatInTheirOwnColourInsideTheStylesBorder)
         // colour, the button's own, where the style would lay its gradient.
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x < inside.left() + 3; ++x)
-                ASSERT_EQ(shot.pixelColor(x, y), design::LightGrey) << x << ", " << y;
+                ASSERT_EQ(shot.pixelColor(x, y), shell::LightGrey) << x << ", " << y;
         for (int x = inside.left(); x <= inside.right(); ++x)
-            ASSERT_EQ(shot.pixelColor(x, inside.top()), design::LightGrey) << x;
+            ASSERT_EQ(shot.pixelColor(x, inside.top()), shell::LightGrey) << x;
         // The style's border is still there.
-        EXPECT_NE(shot.pixelColor(0, b->height() / 2), design::LightGrey);
-        EXPECT_NE(shot.pixelColor(b->width() / 2, b->height() - 1), design::LightGrey);
+        EXPECT_NE(shot.pixelColor(0, b->height() / 2), shell::LightGrey);
+        EXPECT_NE(shot.pixelColor(b->width() / 2, b->height() - 1), shell::LightGrey);
     }
     // A pressed button shows it.
     QPushButton *sum = button("Command1");
@@ -107,7 +107,7 @@ TEST_F(DesignButtonTest, ButtonsAreFlatInTheirOwnColourInsideTheStylesBorder)
     const QImage pressed = sum->grab().toImage();
     sum->setDown(false);
     const QPoint inFace = face(sum).topLeft() + QPoint(1, 1);
-    EXPECT_LT(pressed.pixelColor(inFace).lightness(), design::LightGrey.lightness());
+    EXPECT_LT(pressed.pixelColor(inFace).lightness(), shell::LightGrey.lightness());
 }
 
 // Buttons with equal palettes draw from one shared panel; each still shows its own palette.

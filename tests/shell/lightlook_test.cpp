@@ -13,7 +13,7 @@ namespace {
 // no colour a control paints with, so the picture stays as it was.
 TEST(LightLook, IsTheDefaultPaletteOfTheToolkit)
 {
-    const QPalette light = design::makeLightPalette();
+    const QPalette light = shell::makeLightPalette();
     const QPalette standard = QApplication::palette();
     for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -33,10 +33,10 @@ TEST(LightLook, ReachesEveryControlWhateverTheApplicationsPalette)
     QApplication::setPalette(dark);
     QApplication::setPalette(dark, "QLineEdit");
     QWidget window;
-    design::keepLightLook(&window, QColor(0xE0, 0xE0, 0xE0));
+    shell::keepLightLook(&window, QColor(0xE0, 0xE0, 0xE0));
     auto *box = new QLineEdit(&window);
     auto *label = new QLabel(&window);
-    const QPalette light = design::makeLightPalette();
+    const QPalette light = shell::makeLightPalette();
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_EQ(label->palette().color(QPalette::WindowText), light.color(QPalette::WindowText));
     EXPECT_EQ(box->palette().color(QPalette::Base), light.color(QPalette::Base));

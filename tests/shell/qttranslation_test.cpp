@@ -52,7 +52,7 @@ TEST(QtTranslation, IsInstalledOncePerApplication)
         GTEST_SKIP() << "Qt's Russian translation (qt6-translations-l10n) is not installed";
     MainWindow first;
     MainWindow second;
-    EXPECT_TRUE(app::installQtTranslation());
+    EXPECT_TRUE(shell::installQtTranslation());
     EXPECT_EQ(qApp->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 

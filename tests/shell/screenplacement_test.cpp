@@ -14,8 +14,8 @@ QT_END_NAMESPACE
 
 namespace {
 
-using design::placedWithin;
-using design::Sizing;
+using shell::placedWithin;
+using shell::Sizing;
 
 const QRect Screen(0, 0, 640, 512);
 const QMargins NoFrame;
@@ -78,7 +78,7 @@ TEST(ScreenPlacement, AWindowThatFitsEndsWhollyWithinTheArea)
     const QRect area(-100, 20, 500, 400);
     for (int x = -1000; x <= 1000; x += 37) {
         for (int y = -1000; y <= 1000; y += 41) {
-            const QRect kept = design::keptWithin({ x, y, 200, 150 }, area);
+            const QRect kept = shell::keptWithin({ x, y, 200, 150 }, area);
             ASSERT_TRUE(area.contains(kept)) << x << ", " << y;
             // Moved only along the axes where it stood out.
             const bool xFits = x >= area.left() && x + 200 <= area.left() + area.width();

@@ -15,7 +15,7 @@
 namespace testsupport {
 
 // One expression and what it gives: "TypeName text", the text as the formula calculator's
-// TextFromValue writes it under the settings of the table, or "Error N" with the language's
+// texts::TextFromValue writes it under the settings of the table, or "Error N" with the language's
 // error number.
 struct ExprCase {
     const char *text;
@@ -37,7 +37,7 @@ inline std::string Outcome(const Evaluation &evaluation, const script::Regional 
 {
     if (!evaluation.ok())
         return "Error " + std::to_string(evaluation.error.number);
-    const std::optional<std::string> shown = TextFromValue(*evaluation.value, shownUnder);
+    const std::optional<std::string> shown = texts::TextFromValue(*evaluation.value, shownUnder);
     return script::TypeName(*evaluation.value) + " " + shown.value_or("<no text>");
 }
 

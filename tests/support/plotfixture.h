@@ -25,8 +25,8 @@ protected:
         sub = main.openTool(MainWindow::Tool::Plotter);
         ASSERT_NE(sub, nullptr);
         form = sub->widget();
-        plotter = dynamic_cast<PlotWindow *>(form);
-        canvas = control<PlotCanvas>(form, "Pic");
+        plotter = dynamic_cast<plotter::PlotWindow *>(form);
+        canvas = control<plotter::PlotCanvas>(form, "Pic");
         formula = control<QLineEdit>(form, "T");
         ASSERT_NE(plotter, nullptr);
         ASSERT_NE(canvas, nullptr);
@@ -47,7 +47,7 @@ protected:
 
     QMdiSubWindow *sub = nullptr;
     QWidget *form = nullptr;
-    PlotWindow *plotter = nullptr;
-    PlotCanvas *canvas = nullptr;
+    plotter::PlotWindow *plotter = nullptr;
+    plotter::PlotCanvas *canvas = nullptr;
     QLineEdit *formula = nullptr;
 };

@@ -38,19 +38,19 @@ TEST(EngineErrorMessage, SaysWhereASyntaxErrorStandsAndNotesADecimalComma)
     for (const MessageCase &c : cases) {
         const script::EvalResult result = engine.Eval(c.expression);
         ASSERT_FALSE(result.ok()) << c.expression;
-        EXPECT_EQ(EngineErrorMessage(result.error(), c.expression, c.separator), c.message)
+        EXPECT_EQ(texts::EngineErrorMessage(result.error(), c.expression, c.separator), c.message)
             << c.expression << " under " << c.separator;
     }
 }
 
 TEST(EngineErrorMessage, WithoutTheExpressionGivesDescriptionAndPosition)
 {
-    EXPECT_EQ(EngineErrorMessage({ script::err::ExpectedExpression, "Ожидается выражение", 3 }),
+    EXPECT_EQ(texts::EngineErrorMessage({ script::err::ExpectedExpression, "Ожидается выражение", 3 }),
         "Ожидается выражение (позиция 3)");
     EXPECT_EQ(
-        EngineErrorMessage({ script::err::ExpectedEndOfStatement, "Ожидается конец", 2 }, {}, ","),
+        texts::EngineErrorMessage({ script::err::ExpectedEndOfStatement, "Ожидается конец", 2 }, {}, ","),
         "Ожидается конец (позиция 2)");
-    EXPECT_EQ(EngineErrorMessage({ script::err::TypeMismatch, "Несоответствие типа: 'f'", 0 }),
+    EXPECT_EQ(texts::EngineErrorMessage({ script::err::TypeMismatch, "Несоответствие типа: 'f'", 0 }),
         "Несоответствие типа: 'f'");
 }
 

@@ -64,14 +64,14 @@ const ReadCase Reads[] = {
 TEST(NumberFromText, ReadsTheLeadingNumberUnderBothSeparators)
 {
     for (const ReadCase &c : Reads) {
-        EXPECT_EQ(NumberFromText(c.text, "."), c.english) << "«" << c.text << "»";
-        EXPECT_EQ(NumberFromText(c.text, ","), c.russian) << "«" << c.text << "» under ,";
+        EXPECT_EQ(texts::NumberFromText(c.text, "."), c.english) << "«" << c.text << "»";
+        EXPECT_EQ(texts::NumberFromText(c.text, ","), c.russian) << "«" << c.text << "» under ,";
     }
 }
 
 TEST(NumberFromText, NegativeZeroKeepsItsSign)
 {
-    EXPECT_TRUE(std::signbit(*NumberFromText("-0", ".")));
+    EXPECT_TRUE(std::signbit(*texts::NumberFromText("-0", ".")));
 }
 
 TEST(NumberFromText, NumbersBeyondTheDoubleRangeHaveNoValue)
@@ -81,11 +81,11 @@ TEST(NumberFromText, NumbersBeyondTheDoubleRangeHaveNoValue)
     for (const std::string &text :
         { std::string("1E400"), std::string("-1e309"), std::string("179769313486232e300"),
             std::string("1e99999999999999"), hexadecimal, octal, hexadecimal + "zz" })
-        EXPECT_FALSE(NumberFromText(text, ".").has_value()) << text;
-    EXPECT_EQ(NumberFromText("1.7976931348623157e308", "."), std::numeric_limits<double>::max());
+        EXPECT_FALSE(texts::NumberFromText(text, ".").has_value()) << text;
+    EXPECT_EQ(texts::NumberFromText("1.7976931348623157e308", "."), std::numeric_limits<double>::max());
     // Beyond 32 bits a radix number is its plain value, as far as a double reaches.
-    EXPECT_EQ(NumberFromText("&H100000000", "."), 4294967296.0);
-    EXPECT_EQ(NumberFromText("&H" + std::string(255, 'F'), "."), std::pow(16.0, 255) - 1);
+    EXPECT_EQ(texts::NumberFromText("&H100000000", "."), 4294967296.0);
+    EXPECT_EQ(texts::NumberFromText("&H" + std::string(255, 'F'), "."), std::pow(16.0, 255) - 1);
 }
 
 struct WholeCase {
@@ -129,8 +129,8 @@ TEST(IsWholeNumber, TheWholeTextWithoutItsBlanksIsOneNumber)
         { "1,5,", false, false },
     };
     for (const WholeCase &c : cases) {
-        EXPECT_EQ(IsWholeNumber(c.text, "."), c.english) << "«" << c.text << "»";
-        EXPECT_EQ(IsWholeNumber(c.text, ","), c.russian) << "«" << c.text << "» under ,";
+        EXPECT_EQ(texts::IsWholeNumber(c.text, "."), c.english) << "«" << c.text << "»";
+        EXPECT_EQ(texts::IsWholeNumber(c.text, ","), c.russian) << "«" << c.text << "» under ,";
     }
 }
 
@@ -166,19 +166,19 @@ const WriteCase Writes[] = {
 TEST(TextFromNumber, WritesFifteenSignificantDigitsWithTheRegionalSeparator)
 {
     for (const WriteCase &c : Writes) {
-        EXPECT_EQ(TextFromNumber(c.value, "."), c.english) << c.value;
-        EXPECT_EQ(TextFromNumber(c.value, ","), c.russian) << c.value;
+        EXPECT_EQ(texts::TextFromNumber(c.value, "."), c.english) << c.value;
+        EXPECT_EQ(texts::TextFromNumber(c.value, ","), c.russian) << c.value;
     }
 }
 
 TEST(TextFromNumber, RoundTripsUnderBothSeparators)
 {
-    EXPECT_EQ(*NumberFromText(TextFromNumber(12.5, "."), "."), 12.5);
-    EXPECT_EQ(*NumberFromText(TextFromNumber(12.5, ","), ","), 12.5);
-    EXPECT_EQ(*NumberFromText(TextFromNumber(12.5, ","), "."), 12); // read with "." alone
+    EXPECT_EQ(*texts::NumberFromText(texts::TextFromNumber(12.5, "."), "."), 12.5);
+    EXPECT_EQ(*texts::NumberFromText(texts::TextFromNumber(12.5, ","), ","), 12.5);
+    EXPECT_EQ(*texts::NumberFromText(texts::TextFromNumber(12.5, ","), "."), 12); // read with "." alone
     for (double whole : { 0.0, 7.0, -42.0, 999999999999999.0, -123456789012345.0 })
         for (const char *separator : { ".", "," })
-            EXPECT_EQ(*NumberFromText(TextFromNumber(whole, separator), separator), whole);
+            EXPECT_EQ(*texts::NumberFromText(texts::TextFromNumber(whole, separator), separator), whole);
 }
 
 struct SingleCase {
@@ -205,7 +205,7 @@ const SingleCase Singles[] = {
 TEST(PlainTextFromSingle, WritesSevenDigitsWithALeadingBlank)
 {
     for (const SingleCase &c : Singles)
-        EXPECT_EQ(PlainTextFromSingle(c.value), c.text) << c.value;
+        EXPECT_EQ(texts::PlainTextFromSingle(c.value), c.text) << c.value;
 }
 
 } // namespace

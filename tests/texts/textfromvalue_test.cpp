@@ -54,9 +54,9 @@ TEST(TextFromValue, EveryKindWithAText)
             "29.12.1899 06:00:00" },
     };
     for (const TextCase &c : cases) {
-        EXPECT_EQ(TextFromValue(c.value, script::Regional()), std::optional<std::string>(c.english))
+        EXPECT_EQ(texts::TextFromValue(c.value, script::Regional()), std::optional<std::string>(c.english))
             << c.english;
-        EXPECT_EQ(TextFromValue(c.value, RussianRegional()), std::optional<std::string>(c.russian))
+        EXPECT_EQ(texts::TextFromValue(c.value, RussianRegional()), std::optional<std::string>(c.russian))
             << c.russian;
     }
 }
@@ -73,17 +73,17 @@ TEST(TextFromValue, AGivenSeparatorServesTheNumbersOnly)
         { Value::null(), "Null" },
     };
     for (const auto &[value, text] : cases)
-        EXPECT_EQ(TextFromValue(value, RussianRegional(), "."), std::optional<std::string>(text))
+        EXPECT_EQ(texts::TextFromValue(value, RussianRegional(), "."), std::optional<std::string>(text))
             << text;
-    EXPECT_EQ(TextFromValue(Value::nothing(), RussianRegional(), "."), std::nullopt);
+    EXPECT_EQ(texts::TextFromValue(Value::nothing(), RussianRegional(), "."), std::nullopt);
 }
 
 TEST(TextFromValue, ArraysAndObjectsHaveNoText)
 {
     script::Array array;
     array.items.push_back(Value::fromInteger(1));
-    EXPECT_EQ(TextFromValue(Value::fromArray(array), script::Regional()), std::nullopt);
-    EXPECT_EQ(TextFromValue(Value::nothing(), script::Regional()), std::nullopt);
+    EXPECT_EQ(texts::TextFromValue(Value::fromArray(array), script::Regional()), std::nullopt);
+    EXPECT_EQ(texts::TextFromValue(Value::nothing(), script::Regional()), std::nullopt);
 }
 
 } // namespace
