@@ -50,10 +50,12 @@ inline bool HasArg(Args args, std::size_t i)
     return i < args.size() && !args[i].isMissing();
 }
 
-// A mathematics function of one Double with the language's errors (script/base/checkedarithmetic.h).
+// A mathematics function of one Double with the language's errors
+// (script/base/checkedarithmetic.h).
 using RealFn = double (*)(double);
 
-// A row of the one function table (script/functiontable.cpp), sorted by its lower-case name.
+// A row of the one function table (script/library/functiontable.cpp), sorted by its lower-case
+// name.
 struct Builtin {
     std::string_view name; // lower case
     std::uint8_t minArgs;
@@ -71,8 +73,8 @@ struct Builtin {
 const Builtin *FindBuiltin(std::string_view name);
 std::span<const Builtin> Builtins();
 
-// A row of the constants table (script/constants.cpp), sorted by its lower-case name: an Integer,
-// a Long or a String.
+// A row of the constants table (script/library/constants.cpp), sorted by its lower-case name: an
+// Integer, a Long or a String.
 struct Constant {
     std::string_view name; // lower case
     Type type;
