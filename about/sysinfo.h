@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts/result.h"
+#include "script/result.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,7 +64,7 @@ public:
 enum class KeyValueFailure { Absent, ZeroSize };
 
 // The value's text, or why there is none.
-using KeyValue = texts::Result<std::string, KeyValueFailure>;
+using KeyValue = script::Result<std::string, KeyValueFailure>;
 
 // Reads one text value. A string value loses one terminating NUL, a number value is rewritten
 // into a decimal text after valueText, another type gives valueText as it came in.

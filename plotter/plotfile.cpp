@@ -87,7 +87,7 @@ QByteArray withXmlCharactersOnly(const QByteArray &document)
 }
 
 // The file's bytes, or why they could not be made.
-using Encoded = texts::Result<QByteArray, QString>;
+using Encoded = script::Result<QByteArray, QString>;
 
 Encoded encodePng(const PlotCanvas &canvas)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "plotter/plotfilename.h"
-#include "texts/result.h"
+#include "script/result.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ namespace plotter {
 class PlotCanvas;
 
 // Whether the picture was saved, or the reason why not, worded for the user.
-using PlotFileSaved = texts::Result<void, QString>;
+using PlotFileSaved = script::Result<void, QString>;
 
 // Writes the canvas's picture into the file at path, whole or not at all: into a temporary file
 // beside it, which takes the file's name only once it holds every byte, so that a failed write

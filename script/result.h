@@ -1,17 +1,19 @@
 #pragma once
 
+#include "script/error.h"
+
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
-namespace texts {
+namespace script {
 
-// What a function of the logic layer that can fail gives, in the shape of the engine's
-// script::Result: its value or the failure that stopped it, never both, and nothing beside it (no
+// What a function that can fail gives, the engine's evaluations and compilations and every layer
+// above them: its value or the failure that stopped it, never both, and nothing beside it (no
 // flag, no out-parameter, no exception). E is what a caller needs to tell the failures apart or
 // to word them; the engine's is its ScriptError.
-template <class T, class E> class Result {
+template <class T, class E = ScriptError> class Result {
     static_assert(
         !std::is_same_v<T, E>, "a value and a failure of one type could not be told apart");
 
@@ -48,4 +50,4 @@ private:
     std::optional<E> failure_;
 };
 
-} // namespace texts
+} // namespace script
