@@ -115,6 +115,25 @@ TEST(ZavirexEval, AFileThatCannotBeReadIsNamedAndTheOthersAreStillRead)
     EXPECT_EQ(run.status, 1);
 }
 
+// A UTF-8 byte order mark, as editors write one, is no part of the first line, in a file or on
+// standard input; anywhere else it is a character that the language does not know.
+TEST(ZavirexEval, AByteOrderMarkAtTheStartIsSkipped)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string file = WriteFile("marked", mark + "1+1\n" + mark + "2\n");
+    const ProgramRun run = RunTool("\"" + file + "\" -", mark + "2*3\n");
+    EXPECT_EQ(run.out.rfind("Integer\t2\nError 1032\t", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nInteger\t6\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0);
+    for (const std::string &input : { mark, mark + "\n", mark + "\"\xEF\xBB\xBF\"\n" }) {
+        SCOPED_TRACE(input.size());
+        EXPECT_EQ(RunTool("", input).out,
+            input.size() == 3       ? ""
+                : input.size() == 4 ? "Empty\t\n"
+                                    : "String\t" + mark + "\n");
+    }
+}
+
 TEST(ZavirexEval, DoubleDashMakesTheNextArgumentsFiles)
 {
     const std::string file = WriteFile("-v", "3-5\n");
@@ -216,6 +235,17 @@ TEST(ZavirexEval, AnswersEachLineBeforeTheNextComes)
     EXPECT_EQ(tool.status(), 0);
 }
 
+// A first line shorter than a byte order mark is answered without waiting for more bytes.
+TEST(ZavirexEval, AShortFirstLineIsAnsweredAtOnce)
+{
+    Conversation tool;
+    ASSERT_TRUE(tool.started());
+    tool.send("7\n");
+    EXPECT_EQ(tool.receive("Integer\t7\n"), "Integer\t7\n");
+    tool.endInput();
+    EXPECT_EQ(tool.status(), 0);
+}
+
 // Lines that span the tool's blocks of input, and more answers than one block of output holds,
 // come through whole and in order.
 TEST(ZavirexEval, LinesLongerAndMoreThanItsBlocks)
@@ -302,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(Options, ZavirexEvalOptions,
         OptionCase { "-h", "Usage: zavirex-eval", 0 },
         OptionCase { "--version", "zavirex-eval " ZAVIREX_VERSION_TEXT "\n", 0 },
         OptionCase { "-v -h", "zavirex-eval " ZAVIREX_VERSION_TEXT "\n", 0 },
-        OptionCase { "--frobnicate", "", 2 }, OptionCase { "-x --help", "", 2 }));
+        OptionCase { "--frobnicate", "", 2 }, OptionCase { "-x --help", "", 2 },
+        OptionCase { "--locale", "", 2 }, OptionCase { "--locale bogus", "", 2 },
+        OptionCase { "--locale= --help", "", 2 },
+        OptionCase { "--locale ru_RU --help", "Usage", 0 }));
 
 TEST(ZavirexEval, VersionIsTheWholeLine)
 {
@@ -317,6 +350,21 @@ TEST(ZavirexEval, AnUnknownOptionIsNamedOnStandardError)
         "zavirex-eval: unknown option '--frobnicate'\n"
         "Try 'zavirex-eval --help' for more information.\n");
     EXPECT_EQ(run.status, 2);
+}
+
+TEST(ZavirexEval, ALocaleItCannotReadIsNamedOnStandardError)
+{
+    const ProgramRun unknown = RunTool("--locale xx_YY", "1+1\n");
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err,
+        "zavirex-eval: unknown locale 'xx_YY'\n"
+        "Try 'zavirex-eval --help' for more information.\n");
+    EXPECT_EQ(unknown.status, 2);
+    const ProgramRun missing = RunTool("--locale", "1+1\n");
+    EXPECT_EQ(missing.err,
+        "zavirex-eval: option '--locale' needs a locale name\n"
+        "Try 'zavirex-eval --help' for more information.\n");
+    EXPECT_EQ(missing.status, 2);
 }
 
 // The answers are the engine's, in Russian, whatever the language; the tool's own texts follow the
@@ -335,6 +383,9 @@ TEST(ZavirexEval, ItsOwnTextsAreRussianUnderARussianLocale)
             "zavirex-eval: неизвестный параметр «--frobnicate»\n"
             "Справка: «zavirex-eval --help».\n");
         EXPECT_EQ(unknown.status, 2);
+        EXPECT_EQ(RunTool("--locale bogus", "", language).err,
+            "zavirex-eval: неизвестная локаль «bogus»\n"
+            "Справка: «zavirex-eval --help».\n");
         EXPECT_EQ(RunTool("", "1/0\n", language).out, "Error 11\tДеление на ноль\n");
     }
     for (const char *language : { "LANGUAGE=en LC_ALL=ru_RU.UTF-8", "-u LANGUAGE LC_ALL=rue_UA",
