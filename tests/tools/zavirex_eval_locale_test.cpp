@@ -21,7 +21,7 @@ namespace {
 // A failure on either side: the window words it in a message, the tool as "Error N".
 const std::string Failure = "(failure)";
 
-// Each reads or writes a regional form: numbers, dates, names, currency.
+// Each reads or writes a regional form: numbers, dates, names, currency, the alphabet's order.
 const std::vector<std::string> RegionalTexts = {
     "CDbl(\"2,5\")",
     "CDbl(\"1.234,5\")",
@@ -42,6 +42,9 @@ const std::vector<std::string> RegionalTexts = {
     "7/2",
     "#2/1/2026#",
     "GetLocale()",
+    "StrComp(\"ёж\", \"жук\", 1)",
+    "StrComp(\"ö\", \"z\", 1)",
+    "InStr(1, \"ель и ЁЛКА\", \"ёлка\", 1)",
 };
 
 // What the formula calculator's display shows for each text under the settings it builds for the
@@ -78,7 +81,7 @@ std::vector<std::string> ToolAnswers(
 
 TEST(ZavirexEvalLocale, AnswersAsTheFormulaWindowUnderTheLocale)
 {
-    for (const char *name : { "ru_RU", "en_US", "de_DE", "en_GB", "fr_FR" }) {
+    for (const char *name : { "ru_RU", "en_US", "de_DE", "en_GB", "fr_FR", "sv_SE" }) {
         SCOPED_TRACE(name);
         const std::vector<std::string> window = WindowAnswers(QLocale(QString::fromLatin1(name)));
         const std::vector<std::string> tool = ToolAnswers(std::string("--locale ") + name);
@@ -98,6 +101,7 @@ TEST(ZavirexEvalLocale, RussianAnswers)
     EXPECT_EQ(tool[6], "февраль");
     EXPECT_EQ(tool[9], "1\u00A0234,50");
     EXPECT_EQ(tool[18], "1049");
+    EXPECT_EQ(tool[19], "-1");
 }
 
 // Without --locale the tool answers under English (United States) settings, the same the window
