@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -290,6 +291,93 @@ TEST(ZavirexEval, ALineLongerThanTheMemoryBudgetIsAnsweredWithOutOfMemory)
     EXPECT_EQ(run.out, outOfMemory + "Integer\t5\n" + outOfMemory + "Integer\t20\n" + outOfMemory);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
+}
+
+// A file of one line written in pieces, `head`, then `fill` up to `length` bytes in all, then
+// `tail`, and a last line "2+3"; returns its path.
+std::string WriteLongLine(const std::string &name, const std::string &head, const std::string &fill,
+    const std::string &tail, std::size_t length)
+{
+    const std::string path = ::testing::TempDir() + "/zavirex_eval_" + name;
+    std::ofstream file(path, std::ios::binary);
+    file << head;
+    std::string piece;
+    while (piece.size() < (std::size_t { 1 } << 20))
+        piece += fill;
+    std::size_t left = length - head.size() - tail.size();
+    left -= left % fill.size();
+    for (; left > 0; left -= std::min(left, piece.size()))
+        file.write(piece.data(), std::streamsize(std::min(left, piece.size())));
+    file << tail << "\n2+3\n";
+    return path;
+}
+
+struct PeakRun {
+    std::string out;
+    long peakKiB = -1; // the tool's largest resident size
+    int status = -1;
+};
+
+// Runs the tool on a file as its standard input and reads its peak resident size as the system
+// counted it when the tool ended.
+PeakRun RunForPeak(const std::string &input)
+{
+    PeakRun run;
+    const std::string output = input + ".out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(
+        &actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    char *argv[] = { const_cast<char *>(ZAVIREX_EVAL), nullptr };
+    pid_t child = -1;
+    const bool started = posix_spawn(&child, ZAVIREX_EVAL, &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started)
+        return run;
+    int raw = 0;
+    rusage usage {};
+    if (wait4(child, &raw, 0, &usage) == child && WIFEXITED(raw)) {
+        run.status = WEXITSTATUS(raw);
+        run.peakKiB = usage.ru_maxrss;
+    }
+    run.out = testsupport::readWhole(output);
+    std::remove(output.c_str());
+    return run;
+}
+
+// A line just under the memory budget takes no more than 600 MiB, whatever its shape: the line
+// itself (the budget), and no second copy of it as large as twice the budget. A limit of the
+// address space cannot tell this apart, as the engine answers a failed allocation with error 7
+// too; the peak can.
+TEST(ZavirexEval, ALineJustUnderTheBudgetTakesAtMost600MiB)
+{
+    constexpr std::size_t Budget = script::MemoryBudget;
+    struct Shape {
+        const char *name;
+        std::string head, fill, tail;
+    };
+    const Shape shapes[] = {
+        { "literal", "\"", "a", "\"" },
+        { "cyrillic_literal", "\"", "ж", "\"" },
+        { "quotes_literal", "\"", "\"\"", "\"" },
+        { "date_literal", "#", " ", "1/2/2000#" },
+        { "sum", "", "1+", "1" },
+    };
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::string file
+            = WriteLongLine(shape.name, shape.head, shape.fill, shape.tail, Budget);
+        const PeakRun run = RunForPeak(file);
+        std::remove(file.c_str());
+        EXPECT_EQ(run.out.rfind("Error 7\t", 0), 0u) << run.out.substr(0, 80);
+        EXPECT_TRUE(run.out.ends_with("\nInteger\t5\n")) << run.out.substr(0, 80);
+        EXPECT_EQ(run.status, 0);
+        // AddressSanitizer's shadow and quarantine make the peak its own.
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LE(run.peakKiB, 600L << 10);
+#endif
+    }
 }
 
 TEST(ZavirexEval, AFolderNamedAsAFileIsNamedAsUnreadable)
