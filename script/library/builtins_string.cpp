@@ -84,9 +84,11 @@ Value instr(CallContext &ctx, Args a, bool bytes)
     const std::u16string f = Text(ctx, what);
     if (!textCompare || s.empty() || f.empty() || std::size_t(start) > s.size())
         return Value::fromLong(firstFrom(s, f, start));
+    const text::CollatedFinder finder(ctx.collation(), f);
+    if (finder.unweighted())
+        return Value::fromLong(firstFrom(s, f, start));
     const std::optional<text::Match> found
-        = text::CollatedFinder(ctx.collation(), f)
-              .findFirst(s, std::size_t(start) - 1, timeoutCheck(ctx));
+        = finder.findFirst(s, std::size_t(start) - 1, timeoutCheck(ctx));
     return Value::fromLong(found ? std::int32_t(found->start) + 1 : 0);
 }
 
@@ -206,17 +208,19 @@ Value InStrRev(CallContext &ctx, Args a)
     if (f.empty())
         return Value::fromLong(std::int32_t(from));
     if (textCompare) {
-        // The occurrence that ends last, at or before `from`.
-        std::size_t last = text::NotFound;
-        text::CollatedFinder(ctx.collation(), f)
-            .findEach(
+        const text::CollatedFinder finder(ctx.collation(), f);
+        if (!finder.unweighted()) {
+            // The occurrence that ends last, at or before `from`.
+            std::size_t last = text::NotFound;
+            finder.findEach(
                 std::u16string_view(s).substr(0, from), 0,
                 [&last](text::Match m) {
                     last = m.start;
                     return true;
                 },
                 timeoutCheck(ctx));
-        return Value::fromLong(last == text::NotFound ? 0 : std::int32_t(last) + 1);
+            return Value::fromLong(last == text::NotFound ? 0 : std::int32_t(last) + 1);
+        }
     }
     if (f.size() > from)
         return Value::fromLong(0);

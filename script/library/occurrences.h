@@ -13,7 +13,8 @@ namespace script::text {
 
 // The places of a needle in texts under a compare argument, as Replace, Split and Filter look
 // for them: by code unit for the binary compare, by the regional settings' collation for the text
-// compare (where an occurrence may be longer or shorter than the needle: «ß» is found in «SS»).
+// compare (where an occurrence may be longer or shorter than the needle: «é» is found in «e» with a
+// combining accent), by code unit again for a needle that the alphabet ignores entirely.
 // The needle is prepared once for all the texts it is looked for in.
 class Occurrences {
 public:
@@ -24,8 +25,10 @@ public:
     {
         if (textCompare)
             collated_.emplace(ctx.collation(), needle_);
-        else
+        if (!collated_ || collated_->unweighted()) {
+            collated_.reset();
             binary_.emplace(needle_);
+        }
     }
     Occurrences(const Occurrences &) = delete;
     Occurrences &operator=(const Occurrences &) = delete;

@@ -82,8 +82,9 @@ class CollatedFinder {
 public:
     CollatedFinder(Collation &collation, std::u16string_view needle);
 
-    // Whether the needle has no weights at all (only ignorable characters): it is then found
-    // nowhere.
+    // Whether the needle has no weights at all (only characters the alphabet ignores, such as
+    // vbNullChar): the alphabet would find it everywhere and nowhere, so the callers look for it
+    // code unit by code unit.
     bool unweighted() const noexcept { return needle_.empty(); }
 
     // Calls found(Match) for each occurrence that begins at or after `from`, in order of their

@@ -465,6 +465,8 @@ TEST(ZavirexEval, ItsOwnTextsAreRussianUnderARussianLocale)
         const ProgramRun help = RunTool("--help", "", language);
         EXPECT_EQ(help.out.rfind("Использование: zavirex-eval [параметры] [файл...]\n", 0), 0u)
             << help.out;
+        EXPECT_NE(help.out.find("  --locale ИМЯ "), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("«английский (США)»"), std::string::npos) << help.out;
         EXPECT_EQ(help.status, 0);
         const ProgramRun unknown = RunTool("--frobnicate", "", language);
         EXPECT_EQ(unknown.err,
@@ -479,7 +481,10 @@ TEST(ZavirexEval, ItsOwnTextsAreRussianUnderARussianLocale)
     for (const char *language : { "LANGUAGE=en LC_ALL=ru_RU.UTF-8", "-u LANGUAGE LC_ALL=rue_UA",
              "-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG" }) {
         SCOPED_TRACE(language);
-        EXPECT_EQ(RunTool("--help", "", language).out.rfind("Usage: ", 0), 0u);
+        const std::string help = RunTool("--help", "", language).out;
+        EXPECT_EQ(help.rfind("Usage: ", 0), 0u);
+        EXPECT_NE(help.find("  --locale NAME "), std::string::npos) << help;
+        EXPECT_NE(help.find("English (United States)"), std::string::npos) << help;
     }
 }
 

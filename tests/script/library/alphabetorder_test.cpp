@@ -68,8 +68,14 @@ constexpr ExprCase englishCases[] = {
     // a character the alphabet ignores is passed over
     { "InStr(1, \"a\" & ChrW(173) & \"b\", \"AB\", 1)", "Long 1" },
     { "Replace(\"a\" & ChrW(173) & \"b!\", \"ab\", \"X\", 1, -1, 1)", "String X!" },
+    // a needle the alphabet ignores entirely is looked for by code unit
     { "InStr(1, \"ab\", ChrW(173), 1)", "Long 0" },
     { "Replace(\"ab\", ChrW(173), \"X\", 1, -1, 1)", "String ab" },
+    { "InStr(1, \"a\" & Chr(1) & \"b\", Chr(1), 1)", "Long 2" },
+    { "InStrRev(vbNullChar & \"a\" & vbNullChar, vbNullChar, -1, 1)", "Long 3" },
+    { "UBound(Split(\"a\" & vbNullChar & \"b\", vbNullChar, -1, 1))", "Long 1" },
+    { "Len(Replace(\"a\" & vbNullChar & \"b\", vbNullChar, \"\", 1, -1, 1))", "Long 2" },
+    { "UBound(Filter(Array(\"a\" & vbNullChar, \"b\"), vbNullChar, True, 1))", "Long 0" },
     // the empty needle and the bounds as before
     { "InStr(2, \"abc\", \"\", 1)", "Long 2" },
     { "InStr(4, \"abc\", \"C\", 1)", "Long 0" },
