@@ -1,4 +1,3 @@
-#include "script/base/textunits.h"
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
 #include "script/library/occurrences.h"
