@@ -55,8 +55,8 @@ std::vector<std::string> WindowAnswers(const QLocale &locale)
     engine.setRegional(shell::RegionalFromLocale(locale));
     std::vector<std::string> answers;
     for (const std::string &text : RegionalTexts) {
-        const formula::Answer answer = formula::EvaluateDisplay(text, "", "", engine);
-        answers.push_back(answer.display.value_or(Failure));
+        const script::Result<std::string> answer = formula::EvaluateDisplay(text, "", "", engine);
+        answers.push_back(answer.ok() ? answer.value() : Failure);
     }
     return answers;
 }
