@@ -1,11 +1,11 @@
 #include "script/run/engine.h"
 
+#include "script/base/checkedarithmetic.h"
 #include "script/compile/parser.h"
 #include "script/dates/calendar.h"
 #include "script/error.h"
-#include "script/base/checkedarithmetic.h"
-#include "script/values/operators.h"
 #include "script/values/conversions.h"
+#include "script/values/operators.h"
 
 #include <ctime>
 
@@ -91,6 +91,8 @@ void Engine::setClock(std::function<double()> clock)
 
 void Engine::checkTimeout()
 {
+    if (stop_.stop_requested())
+        throw ScriptException(err::Stopped);
     if (!deadlineSet_) {
         if (timeoutMs_ < 0)
             return;
