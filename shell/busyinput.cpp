@@ -29,10 +29,11 @@ BusyInputFilter::BusyInputFilter(QWidget *window)
 
 void BusyInputFilter::begin()
 {
+    if (m_depth++ > 0)
+        return;
     // The first of the program's filters to see every event during the stretch, before the
     // menu bar's and the access keys' own.
     QCoreApplication::instance()->installEventFilter(this);
-    m_inStretch = true;
     m_stop = std::stop_source();
     m_busyFrom = m_lastSeen;
     m_busy.start();
@@ -40,9 +41,14 @@ void BusyInputFilter::begin()
 
 void BusyInputFilter::end()
 {
-    m_inStretch = false;
+    if (--m_depth > 0)
+        return;
     if (m_notice)
         m_notice->hide();
+    // The focused widget says what it said before, as soon as the notice is no longer true.
+    if (m_toldAt && m_toldAt->accessibleDescription() == QString::fromUtf8(BusyNotice))
+        m_toldAt->setAccessibleDescription(m_toldBefore);
+    m_toldAt = nullptr;
     // Without an input before it, the stretch has no place on the events' clock.
     if (m_busyFrom == 0)
         return;
@@ -52,7 +58,7 @@ void BusyInputFilter::end()
 
 void BusyInputFilter::showNotice()
 {
-    if (!m_window || !m_inStretch)
+    if (!m_window || !busy())
         return;
     const QString text = QString::fromUtf8(BusyNotice);
     if (!m_notice) {
@@ -72,6 +78,9 @@ void BusyInputFilter::showNotice()
         (m_window->width() - m_notice->width()) / 2, (m_window->height() - m_notice->height()) / 2);
     m_notice->raise();
     m_notice->show();
+    m_toldAt = QApplication::focusWidget();
+    if (m_toldAt)
+        m_toldBefore = m_toldAt->accessibleDescription();
     announceAtFocus(m_window, text);
 }
 
@@ -82,7 +91,7 @@ const QLabel *BusyInputFilter::notice() const
 
 bool BusyInputFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_inStretch)
+    if (busy())
         return dropWhileBusy(event);
     switch (event->type()) {
     case QEvent::ShortcutOverride:

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <atomic>
 #include <chrono>
@@ -38,11 +39,12 @@ public:
     // The notice that the work goes on is shown in window; without one, none is shown.
     explicit BusyInputFilter(QWidget *window = nullptr);
 
-    // The busy stretch begins.
+    // The busy stretch begins, unless one is going on.
     void begin();
-    // The busy stretch is over: from now on, the input that came during it is dropped.
+    // The busy stretch is over, unless it is the end of one within it: from now on, the input
+    // that came during it is dropped.
     void end();
-    bool busy() const { return m_inStretch; }
+    bool busy() const { return m_depth > 0; }
 
     // Requested by Esc during the stretch; a new one for each stretch.
     std::stop_token stopToken() const { return m_stop.get_token(); }
@@ -63,7 +65,10 @@ private:
 
     QPointer<QWidget> m_window;
     QPointer<QLabel> m_notice;
-    bool m_inStretch = false;
+    // Where the focus was when the notice was said there, and what it said before.
+    QPointer<QWidget> m_toldAt;
+    QString m_toldBefore;
+    int m_depth = 0; // a stretch begun within another is part of it
     std::stop_source m_stop;
     quint64 m_lastSeen = 0; // the timestamp of the last input that passed
     quint64 m_busyFrom = 0;
@@ -81,7 +86,7 @@ inline constexpr const char *BusyNotice = "Идёт вычисление… Esc 
 
 // A window's stretch of busy time: the wait cursor once it is asked for, and the input that
 // arrives meanwhile dropped, but Esc, which stops the work; all end with the stretch, however it
-// ends. Only one stretch of a filter runs at a time.
+// ends. A stretch begun within another is part of the outer one.
 class BusyStretch {
 public:
     explicit BusyStretch(BusyInputFilter &input);
@@ -102,7 +107,8 @@ public:
     // it, and gives what it gives. While it waits, this thread handles the window system's events
     // with the stretch's input dropped, so that nothing is handled in the middle of the work but
     // Esc; the wait cursor shows once the stretch has lasted LongBusy, the notice once it has
-    // lasted NoticeBusy.
+    // lasted NoticeBusy. Timers and queued calls still run meanwhile: one that would use what the
+    // work uses (the window's engine) asks BusyInputFilter::busy() first and waits its turn.
     template <typename Work> std::invoke_result_t<Work> run(Work &&work)
     {
         QEventLoop loop;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -141,7 +142,8 @@ TEST_F(FormulaBusyInputTest, EscStopsALongEvaluationAndKeepsTheDisplay)
 
 // The keys of the frame and of every window, typed during a long evaluation, do nothing, then or
 // afterwards: Ctrl+F4 does not close the formula calculator, Ctrl+F6 does not go to the
-// calculator, F10 and the access keys open no menu, and the digits reach neither window.
+// calculator, F10 and the access keys open no menu, the digits reach neither window, and the
+// frame's close box does not end the program under the evaluation.
 TEST_F(FormulaBusyInputTest, TheFramesKeysAndTypingDuringAnEvaluationAreDropped)
 {
     main.openTool(MainWindow::Tool::Calculator);
@@ -179,6 +181,10 @@ TEST_F(FormulaBusyInputTest, TheFramesKeysAndTypingDuringAnEvaluationAreDropped)
             if (QApplication::activePopupWidget() || main.mdiArea()->activeSubWindow() != formula)
                 seen.append(QString::fromUtf8(k.what));
         }
+        // The frame's close box, which the window system reports.
+        main.windowHandle()->close();
+        if (!main.isVisible())
+            seen.append(QStringLiteral("the close box"));
         QTest::keyClick(display, Qt::Key_Escape);
     });
     QTest::keyClick(display, Qt::Key_Return);

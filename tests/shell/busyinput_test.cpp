@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -210,12 +211,17 @@ TEST_F(BusyInputTest, DuringTheWorkOnlyEscStopsIt)
 }
 
 // Once the stretch has lasted NoticeBusy, the window says that it computes and that Esc stops
-// it; the notice goes with the stretch.
+// it, also where the focus is for a screen reader; the notice goes with the stretch.
 TEST_F(BusyInputTest, ALongStretchSaysThatEscStopsIt)
 {
     target.resize(400, 300);
+    auto *focused = new QLineEdit(&target);
+    focused->setAccessibleDescription(QStringLiteral("своё описание"));
     target.show();
-    QString said;
+    QApplication::setActiveWindow(&target);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&target));
+    focused->setFocus();
+    QString said, saidAtFocus;
     {
         shell::BusyStretch busy(filter);
         QTimer look;
@@ -225,6 +231,7 @@ TEST_F(BusyInputTest, ALongStretchSaysThatEscStopsIt)
             if (!notice || !notice->isVisible())
                 return;
             said = notice->text();
+            saidAtFocus = focused->accessibleDescription();
             EXPECT_TRUE(QRect(QPoint(), target.size()).contains(notice->geometry()));
             EXPECT_EQ(notice->accessibleName(), said);
             look.stop();
@@ -238,6 +245,8 @@ TEST_F(BusyInputTest, ALongStretchSaysThatEscStopsIt)
         EXPECT_TRUE(busy.showsWaitCursor());
     }
     EXPECT_EQ(said.toStdString(), "Идёт вычисление… Esc — прервать");
+    EXPECT_EQ(saidAtFocus, said);
+    EXPECT_EQ(focused->accessibleDescription().toStdString(), "своё описание");
     ASSERT_NE(filter.notice(), nullptr);
     EXPECT_FALSE(filter.notice()->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
