@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace app {
 
@@ -22,6 +23,11 @@ constexpr Text Description { "ZAVIREX (ЗАВИРЕКС): a calculator, a formul
                              "plotter.",
     "ЗАВИРЕКС (ZAVIREX): калькулятор, вычислитель формул и мастер построения графиков." };
 constexpr Text UnexpectedArgument { "unexpected argument '%1'", "лишний аргумент «%1»" };
+constexpr Text NoWindowSystem { "cannot open its windows: no window system could be reached (is "
+                                "DISPLAY or WAYLAND_DISPLAY set, is the name after -platform "
+                                "right?)",
+    "не удаётся открыть окна: оконная система недоступна (задана ли переменная DISPLAY или "
+    "WAYLAND_DISPLAY, верно ли имя после -platform?)" };
 
 // The options that QApplication takes out of the command line when it is made, as Qt names them
 // in its own help. They are known here so that the whole command line is read before there is a
@@ -162,7 +168,33 @@ int answer(const QStringList &arguments)
     return 1;
 }
 
+QtMessageHandler qtsHandler = nullptr;
+QString noWindowSystem; // the whole line, made before the window system is looked for
+
+void endWithoutWindowSystem(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    qtsHandler(type, context, text);
+    if (type != QtFatalMsg)
+        return;
+    print(stderr, noWindowSystem);
+    std::fflush(stderr);
+    // Nothing of the program has started that an orderly exit would have to end.
+    std::_Exit(1);
+}
+
 } // namespace
+
+WindowSystemFailure::WindowSystemFailure()
+{
+    noWindowSystem = QCoreApplication::applicationName() + QStringLiteral(": ")
+        + inLanguage(NoWindowSystem, userSpeaksRussian()) + u'\n';
+    qtsHandler = qInstallMessageHandler(endWithoutWindowSystem);
+}
+
+WindowSystemFailure::~WindowSystemFailure()
+{
+    qInstallMessageHandler(qtsHandler);
+}
 
 std::optional<int> answerCommandLine(int argc, char *argv[])
 {

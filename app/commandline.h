@@ -11,4 +11,15 @@ namespace app {
 // when the program is to start. The application's name and version must be set before.
 std::optional<int> answerCommandLine(int argc, char *argv[]);
 
+// While it lives, Qt's failure to reach a window system (no display, an unknown -platform), which
+// would abort the program after Qt's message, ends it after that message with one that says what
+// is wrong, in the language of the command line's answers, and exit status 1.
+class WindowSystemFailure {
+public:
+    WindowSystemFailure();
+    ~WindowSystemFailure();
+    WindowSystemFailure(const WindowSystemFailure &) = delete;
+    WindowSystemFailure &operator=(const WindowSystemFailure &) = delete;
+};
+
 } // namespace app

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 
 // The program's names, set once before anything reads them: the command line's answers, the
@@ -25,7 +27,12 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = app::answerCommandLine(argc, argv))
         return *status;
 
-    QApplication app(argc, argv);
+    std::optional<QApplication> made;
+    {
+        const app::WindowSystemFailure failure;
+        made.emplace(argc, argv);
+    }
+    QApplication &app = *made;
     MainWindow window;
     window.start();
     return app.exec();

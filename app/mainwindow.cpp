@@ -40,15 +40,41 @@ struct ToolDesign {
     const char *action;
     const char *caption;
     Qt::WindowFlags frame;
+    int clientWidth, clientHeight; // the tool window's design client area, in twips
     QWidget *(*create)();
 };
 
 const ToolDesign Tools[] = {
-    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame, []() -> QWidget * { return new calculator::CalculatorWindow; } },
-    { "jik", "&ВЫЧИСЛИТЕЛЬ ФОРМУЛ", DialogFrame, []() -> QWidget * { return new FormulaWindow; } },
-    { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", DialogFrame | Qt::WindowSystemMenuHint,
-        []() -> QWidget * { return new plotter::PlotWindow; } },
+    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame, 8070, 4710,
+        []() -> QWidget * { return new calculator::CalculatorWindow; } },
+    { "jik", "&ВЫЧИСЛИТЕЛЬ ФОРМУЛ", DialogFrame, 7320, 5925,
+        []() -> QWidget * { return new FormulaWindow; } },
+    { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", DialogFrame | Qt::WindowSystemMenuHint, 8295,
+        5400, []() -> QWidget * { return new plotter::PlotWindow; } },
 };
+
+// The size of a tool window with the frame that the style draws round its design client area,
+// measured on a frame that is never shown; a frame draws itself only inside a parent.
+QSize frameSizeOf(const ToolDesign &tool)
+{
+    QWidget parent;
+    QMdiSubWindow frame(&parent, tool.frame);
+    auto *client = new QWidget;
+    client->setFixedSize(shell::twipsSize(tool.clientWidth, tool.clientHeight));
+    frame.setWidget(client);
+    frame.adjustSize();
+    return frame.size();
+}
+
+// The design's client area, grown where a tool window with the frame of the style in use would
+// not fit in it whole: a style's title bar may be taller than the one the design was drawn for.
+QSize openingClientSize()
+{
+    QSize size = shell::twipsSize(ClientWidth, ClientHeight);
+    for (const ToolDesign &tool : Tools)
+        size = size.expandedTo(frameSizeOf(tool));
+    return size;
+}
 
 } // namespace
 
@@ -76,7 +102,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The client area at its design place on the screen; the menu bar stands above it.
     const int menuHeight = menuBar()->sizeHint().height();
     shell::placeOnScreen(this,
-        shell::twipsRect(ClientLeft, ClientTop, ClientWidth, ClientHeight)
+        QRect(shell::twipsPoint(ClientLeft, ClientTop), openingClientSize())
             .adjusted(0, -menuHeight, 0, 0),
         nullptr, shell::Sizing::ShrinkToFit);
 
@@ -188,8 +214,8 @@ void MainWindow::setTimeSource(std::function<QTime()> source)
 void MainWindow::updateCaption()
 {
     const QTime now = m_now();
-    const std::string caption
-        = texts::ClockCaption(m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
+    const std::string caption = texts::ClockCaption(
+        m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
     setWindowTitle(QString::fromStdString(caption));
 }
 

@@ -125,6 +125,7 @@ int cursorAt(const QString &text, int position)
 
 FormulaWindow::FormulaWindow(QWidget *parent)
     : shell::DesignSurface("Form2", "ВЫЧИСЛИТЕЛЬ ФОРМУЛ", 7320, 5925, shell::LightGrey, parent)
+    , m_busyInput(this)
 {
     setFont(shell::makeFont(WindowFont));
     shell::buildControls(this, Controls);
@@ -150,9 +151,6 @@ FormulaWindow::FormulaWindow(QWidget *parent)
     // Enter in the display presses "ОТВЕТ".
     connect(m_display, &QLineEdit::returnPressed, answerButton, &QPushButton::click);
     m_display->installEventFilter(this);
-    // Installed last, so that it sees the display's keys before the history's filter does.
-    for (QWidget *child : findChildren<QWidget *>())
-        m_busyInput.watch(child);
 }
 
 // Up and Down in the display walk through the history; a single-line box has no use of its own
@@ -214,14 +212,18 @@ void FormulaWindow::edit(const formula::EditOperation &operation)
 // evaluation never loses what was typed, and shows where it fails by its text cursor.
 void FormulaWindow::answer()
 {
+    // A press that is no input of the user's (a screen reader's action) waits for no evaluation.
+    if (m_busyInput.busy())
+        return;
     m_scriptControl1.setRegional(shell::RegionalFromLocale(QLocale()));
     std::string expression = m_display->text().toStdString();
     const std::string text2 = m_capitalExponent->text().toStdString();
     const std::string text10 = m_smallExponent->text().toStdString();
-    // An evaluation may take seconds: the wait cursor shows, and the clicks and keys that came
-    // meanwhile are dropped instead of acting on the new display.
+    // An evaluation may take seconds: the wait cursor shows, Esc stops it, and the clicks and keys
+    // that came meanwhile are dropped instead of acting on the new display.
     const script::Result<std::string> outcome = [&] {
         shell::BusyStretch busy(m_busyInput);
+        busy.stops(m_scriptControl1);
         return busy.run(
             [&] { return formula::EvaluateDisplay(expression, text2, text10, m_scriptControl1); });
     }();

@@ -7,8 +7,8 @@
 #include "plotter/plotfilename.h"
 #include "plotter/plotlegend.h"
 #include "shell/accessibletext.h"
-#include "shell/messages.h"
 #include "shell/localeregional.h"
+#include "shell/messages.h"
 #include "shell/twips.h"
 #include "texts/engineerror.h"
 
@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace plotter {
 
@@ -101,6 +102,7 @@ const QString SvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 PlotWindow::PlotWindow(QWidget *parent)
     : shell::DesignSurface(
         "Forma", "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", 8295, 5400, shell::LightGrey, parent)
+    , m_busyInput(this)
 {
     m_canvas = new PlotCanvas(this);
     m_canvas->setGeometry(shell::twipsRect(120, 120, 8055, 4215));
@@ -139,8 +141,6 @@ PlotWindow::PlotWindow(QWidget *parent)
         return QFileDialog::getSaveFileName(parent, caption, proposed, filters, selectedFilter);
     };
 
-    m_busyInput.watch(m_canvas);
-    m_busyInput.watch(m_formula);
     connect(m_canvas, &PlotCanvas::activated, this, &PlotWindow::plot);
     connect(m_canvas, &PlotCanvas::menuRequested, this, &PlotWindow::showMenu);
     connect(m_canvas, &PlotCanvas::zoomRequested, this, &PlotWindow::zoom);
@@ -155,6 +155,10 @@ PlotWindow::PlotWindow(QWidget *parent)
 
 void PlotWindow::plot()
 {
+    // A plot asked for while one runs (a screen reader's action, no input of the user's) waits
+    // for none.
+    if (m_busyInput.busy())
+        return;
     const QString text = m_formula->text();
     const QStringList formulas = formulasOf(text);
     if (formulas.size() > MostGraphs) {
@@ -176,9 +180,12 @@ void PlotWindow::plot()
         taken += graph.sampling.taken;
         cutShort = cutShort || graph.sampling.cutShort;
     }
-    if (cutShort)
-        message = QString::fromStdString(plotter::CutShortMessage(
-            taken, plotter::Abscissae().size() * m_graphs.size(), m_scriptControl.Timeout));
+    const std::size_t samples = plotter::Abscissae().size() * m_graphs.size();
+    if (m_stopped)
+        message = QString::fromStdString(plotter::StoppedMessage(taken, samples));
+    else if (cutShort)
+        message = QString::fromStdString(
+            plotter::CutShortMessage(taken, samples, m_scriptControl.Timeout));
     for (const Graph &graph : m_graphs) {
         if (!graph.sampling.points.empty() || !graph.sampling.firstFailure)
             continue;
@@ -194,11 +201,18 @@ void PlotWindow::plot()
 
 void PlotWindow::draw()
 {
+    // A redraw that falls due during a drawing (it was asked for before the drawing began) runs
+    // after it, at the view of that moment.
+    if (m_busyInput.busy()) {
+        m_drawAgain = true;
+        return;
+    }
     m_graphs.clear();
     {
         shell::BusyStretch busy(m_busyInput);
+        busy.stops(m_scriptControl);
         plotter::SamplingBudget budget = plotter::ClickBudget(m_scriptControl.Timeout);
-        budget.whenLong = [&busy] { busy.showWaitCursor(); };
+        budget.stop = busy.stopToken();
         DrawAxes(*m_canvas, m_view, m_grid->isChecked());
         m_scriptControl.setRegional(shell::RegionalFromLocale(QLocale()));
         const std::span<const plotter::Abscissa> abscissae = abscissaeOf(m_view);
@@ -209,8 +223,10 @@ void PlotWindow::draw()
             if (spent)
                 graph.sampling.cutShort = true;
             else
-                graph.sampling = plotter::SampleFormula(
-                    m_scriptControl, formula.toStdString(), abscissae, budget);
+                graph.sampling = busy.run([&] {
+                    return plotter::SampleFormula(
+                        m_scriptControl, formula.toStdString(), abscissae, budget);
+                });
             spent = graph.sampling.cutShort;
             m_canvas->setInk(graph.ink);
             for (const plotter::PlotPoint &point : graph.sampling.points)
@@ -224,8 +240,11 @@ void PlotWindow::draw()
                 legend.push_back({ QStringLiteral("y=") + graph.formula, graph.ink });
             DrawLegend(*m_canvas, legend);
         }
+        m_stopped = busy.stopped();
     }
     describe();
+    if (std::exchange(m_drawAgain, false))
+        changeView(m_view);
 }
 
 std::span<const plotter::Abscissa> PlotWindow::abscissaeOf(const plotter::PlotView &view)
@@ -320,7 +339,8 @@ void PlotWindow::describe()
                     .arg(graph.formula, pointCount(graph.sampling.points.size()))
                     .arg(samples);
         if (graph.sampling.cutShort)
-            text += QStringLiteral(", построение прервано: истекло отведённое время");
+            text += m_stopped ? QStringLiteral(", построение прервано клавишей Esc")
+                              : QStringLiteral(", построение прервано: истекло отведённое время");
         else if (graph.sampling.points.empty() && graph.sampling.firstFailure)
             text += QStringLiteral(", ошибка: ")
                 + QString::fromStdString(texts::EngineErrorMessage(*graph.sampling.firstFailure));

@@ -40,7 +40,8 @@ public:
     // one budget of the engine's Timeout. A message says when the budget cut the plot short, or,
     // for each formula of which no sample could be plotted and one failed, names the first
     // failure. More than MostGraphs formulas are refused with a message. The wait cursor shows
-    // while a plot runs long; input that reached Pic or T during a plot is dropped.
+    // while a plot runs long, and Esc stops it, keeping what it drew; input that reached the
+    // program during a plot is dropped.
     void plot();
 
     const plotter::PlotView &view() const { return m_view; }
@@ -92,6 +93,8 @@ private:
     std::vector<Graph> m_graphs; // of the picture
     plotter::PlotView m_view; // the window's own, never stored
     bool m_redrawPending = false;
+    bool m_drawAgain = false; // a drawing was asked for while one ran
+    bool m_stopped = false; // Esc stopped the last drawing
     std::vector<plotter::Abscissa> m_spread; // the abscissae of a view off the design's x range
     double m_spreadLeft = 0, m_spreadRight = 0;
     QString m_saveFolder; // where the last plot was saved, offered for the next

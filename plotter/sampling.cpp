@@ -55,7 +55,7 @@ public:
             m_saidLong = true;
             m_budget.whenLong();
         }
-        return now >= m_budget.deadline;
+        return now >= m_budget.deadline || m_budget.stop.stop_requested();
     }
 
 private:
@@ -70,10 +70,10 @@ private:
     script::Deadline m_lastLook;
 };
 
-// The deadline's own error: the budget is spent, the formula did nothing wrong.
+// The deadline's own error, or the stop's: the budget is spent, the formula did nothing wrong.
 bool ranOutOfTime(const script::ScriptError &error)
 {
-    return error.number == script::err::Timeout;
+    return error.number == script::err::Timeout || error.number == script::err::Stopped;
 }
 
 } // namespace
@@ -176,6 +176,12 @@ std::string CutShortMessage(std::size_t taken, std::size_t samples, int timeoutM
                                                    : std::to_string(timeoutMs) + " мс";
     return "Построение графика прервано: истекло отведённое время (" + time
         + "). Вычислено точек: " + std::to_string(taken) + " из " + std::to_string(samples) + ".";
+}
+
+std::string StoppedMessage(std::size_t taken, std::size_t samples)
+{
+    return "Построение графика прервано клавишей Esc. Вычислено точек: " + std::to_string(taken)
+        + " из " + std::to_string(samples) + ".";
 }
 
 } // namespace plotter

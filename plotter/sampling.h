@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ struct SamplingBudget {
     SteadyClock now = [] { return std::chrono::steady_clock::now(); };
     // No sample starts once the clock has reached it.
     script::Deadline deadline = script::Deadline::max();
+    // Once a stop is requested, no sample starts and the sample that runs is stopped.
+    std::stop_token stop;
     // When the walk is still going at this moment, whenLong is called, once.
     script::Deadline longAt = script::Deadline::max();
     std::function<void()> whenLong;
@@ -58,13 +61,15 @@ struct Sampling {
 // Parses the formula once with every standalone name x, in either case, as the variable, and
 // evaluates it at each abscissa with the value of the abscissa's text, all the samples against
 // the one deadline of the budget. A sample that fails gives no point and the walk goes on; the
-// first failure is kept. When the deadline passes, the sample that runs is stopped and the rest
-// are skipped.
+// first failure is kept. When the deadline passes or a stop is requested, the sample that runs is
+// stopped and the rest are skipped.
 Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
     std::span<const Abscissa> abscissae, const SamplingBudget &budget);
 
 // The text that tells the user that the plot was cut short by its time budget, and how many of
 // its samples were computed.
 std::string CutShortMessage(std::size_t taken, std::size_t samples, int timeoutMs);
+// The same when the user stopped the plot with Esc.
+std::string StoppedMessage(std::size_t taken, std::size_t samples);
 
 } // namespace plotter

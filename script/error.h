@@ -34,6 +34,8 @@ constexpr int UnterminatedString = 1033;
 // The engine's own number for an evaluation that ran past ScriptControl::Timeout (the language
 // has none: its host reports the time-out).
 constexpr int Timeout = 6000;
+// The engine's own number for an evaluation that its host stopped (ScriptControl::setStopToken).
+constexpr int Stopped = 6001;
 } // namespace err
 
 // A failed evaluation as the windows show it.

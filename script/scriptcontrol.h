@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -94,6 +95,10 @@ public:
     const Regional &regional() const;
     // The source of Date, Time, Now and Timer; by default the system's local time.
     void setClock(DateSerialClock clock);
+    // From now on, an evaluation or a compilation that runs when a stop is requested through
+    // stop ends with err::Stopped, wherever the engine looks at the clock for the time-out; an
+    // empty token for none. Set it from the thread that evaluates, or before that thread starts.
+    void setStopToken(std::stop_token stop);
 
     // Parses and evaluates one expression (UTF-8). The empty or all-blank text gives Empty.
     // Never throws: every failure is a ScriptError.

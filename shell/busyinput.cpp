@@ -1,30 +1,54 @@
 #include "shell/busyinput.h"
 
+#include "script/scriptcontrol.h"
+#include "shell/accessibletext.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
 #include <QWidget>
 
 namespace shell {
 
-BusyInputFilter::BusyInputFilter(QObject *parent)
-    : QObject(parent)
+namespace {
+
+bool isEsc(const QKeyEvent &key)
 {
+    return key.key() == Qt::Key_Escape && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-void BusyInputFilter::watch(QWidget *widget)
+} // namespace
+
+BusyInputFilter::BusyInputFilter(QWidget *window)
+    : m_window(window)
 {
-    widget->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void BusyInputFilter::begin()
 {
+    if (m_depth++ > 0)
+        return;
+    // The first of the program's filters to see every event during the stretch, before the
+    // menu bar's and the access keys' own.
+    QCoreApplication::instance()->installEventFilter(this);
+    m_stop = std::stop_source();
     m_busyFrom = m_lastSeen;
     m_busy.start();
 }
 
 void BusyInputFilter::end()
 {
+    if (--m_depth > 0)
+        return;
+    if (m_notice)
+        m_notice->hide();
+    // The focused widget says what it said before, as soon as the notice is no longer true.
+    if (m_toldAt && m_toldAt->accessibleDescription() == QString::fromUtf8(BusyNotice))
+        m_toldAt->setAccessibleDescription(m_toldBefore);
+    m_toldAt = nullptr;
     // Without an input before it, the stretch has no place on the events' clock.
     if (m_busyFrom == 0)
         return;
@@ -32,9 +56,51 @@ void BusyInputFilter::end()
     m_busyUntil = m_busyFrom + quint64(m_busy.nsecsElapsed() + 999999) / 1000000;
 }
 
+void BusyInputFilter::showNotice()
+{
+    if (!m_window || !busy())
+        return;
+    const QString text = QString::fromUtf8(BusyNotice);
+    if (!m_notice) {
+        m_notice = new QLabel(text, m_window);
+        m_notice->setObjectName(QStringLiteral("lblBusy"));
+        // The colours of a tooltip in the window's own palette, which keeps its light look under
+        // every theme: dark text on a pale ground, apart from the window's grey.
+        m_notice->setAutoFillBackground(true);
+        m_notice->setBackgroundRole(QPalette::ToolTipBase);
+        m_notice->setForegroundRole(QPalette::ToolTipText);
+        m_notice->setFrameShape(QFrame::Box);
+        m_notice->setMargin(6);
+        m_notice->setAccessibleName(text);
+        m_notice->adjustSize();
+    }
+    m_notice->move(
+        (m_window->width() - m_notice->width()) / 2, (m_window->height() - m_notice->height()) / 2);
+    m_notice->raise();
+    m_notice->show();
+    m_toldAt = QApplication::focusWidget();
+    if (m_toldAt)
+        m_toldBefore = m_toldAt->accessibleDescription();
+    announceAtFocus(m_window, text);
+}
+
+const QLabel *BusyInputFilter::notice() const
+{
+    return m_notice;
+}
+
 bool BusyInputFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (busy())
+        return dropWhileBusy(event);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Taken by the focus widget, so that no shortcut acts; its key press is dropped next.
+        if (cameWhileBusy(*static_cast<const QInputEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+        return false;
     case QEvent::KeyPress: {
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
@@ -64,6 +130,46 @@ bool BusyInputFilter::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+// During the stretch every input is dropped whatever its timestamp, the shortcut it would make
+// and the window's close box included; Esc asks for the stop.
+bool BusyInputFilter::dropWhileBusy(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+        if (isEsc(*static_cast<const QKeyEvent *>(event)))
+            m_stop.request_stop();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        m_buttonDropped = true;
+        return true;
+    case QEvent::Close:
+        if (!event->spontaneous())
+            return false;
+        event->ignore();
+        return true;
+    case QEvent::Shortcut:
+    case QEvent::KeyRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool BusyInputFilter::cameWhileBusy(const QInputEvent &event)
 {
     const quint64 timestamp = event.timestamp();
@@ -79,11 +185,14 @@ bool BusyInputFilter::cameWhileBusy(const QInputEvent &event)
 BusyStretch::BusyStretch(BusyInputFilter &input)
     : m_input(input)
 {
+    m_since.start();
     m_input.begin();
 }
 
 BusyStretch::~BusyStretch()
 {
+    if (m_engine)
+        m_engine->setStopToken({});
     if (m_waitCursor)
         QApplication::restoreOverrideCursor();
     m_input.end();
@@ -94,6 +203,36 @@ void BusyStretch::showWaitCursor()
     if (!m_waitCursor)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     m_waitCursor = true;
+}
+
+void BusyStretch::stops(script::ScriptControl &engine)
+{
+    m_engine = &engine;
+    engine.setStopToken(stopToken());
+}
+
+BusyStretch::WakeAtEnd::~WakeAtEnd()
+{
+    over = true;
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+}
+
+void BusyStretch::waitFor(QEventLoop &loop, const std::atomic<bool> &over)
+{
+    const auto after = [this](std::chrono::milliseconds time) {
+        return std::max(0, int(time.count() - m_since.elapsed()));
+    };
+    QTimer cursor;
+    cursor.setSingleShot(true);
+    QObject::connect(&cursor, &QTimer::timeout, [this] { showWaitCursor(); });
+    cursor.start(after(LongBusy));
+    QTimer notice;
+    notice.setSingleShot(true);
+    QObject::connect(&notice, &QTimer::timeout, &m_input, &BusyInputFilter::showNotice);
+    notice.start(after(NoticeBusy));
+    // The loop ends when the work wakes it; a loop that something else ended waits on.
+    while (!over)
+        loop.exec();
 }
 
 } // namespace shell

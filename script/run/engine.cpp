@@ -91,6 +91,8 @@ void Engine::setClock(std::function<double()> clock)
 
 void Engine::checkTimeout()
 {
+    if (stop_.stop_requested())
+        throw ScriptException(err::Stopped);
     if (!deadlineSet_) {
         if (timeoutMs_ < 0)
             return;

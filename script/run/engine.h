@@ -1,16 +1,17 @@
 #pragma once
 
+#include "script/base/budget.h"
 #include "script/compile/program.h"
 #include "script/error.h"
 #include "script/library/builtins.h"
 #include "script/regional.h"
-#include "script/base/budget.h"
 #include "script/scriptcontrol.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <span>
+#include <stop_token>
 
 namespace script::detail {
 
@@ -28,6 +29,8 @@ public:
     // Milliseconds a run without a deadline may take from its first look at the clock; a
     // negative number for no limit.
     void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+    // A stop requested through it ends a run at its next look at the clock.
+    void setStopToken(std::stop_token stop) { stop_ = std::move(stop); }
 
     // Compiles and runs a text in the engine's own reusable program. The time limit starts at
     // the first check of the clock (by the parser or the evaluator), so that short expressions
@@ -79,6 +82,7 @@ private:
     // A run's deadline; until it is set, a run of its own sets it at its first look at the clock.
     Deadline deadline_;
     bool deadlineSet_ = false;
+    std::stop_token stop_;
 };
 
 // The local date and time of the system clock as a Date serial.

@@ -38,6 +38,7 @@ constexpr Description descriptions[] = {
     { err::InvalidCharacter, "Недопустимый знак" },
     { err::UnterminatedString, "Незавершённая строковая константа" },
     { err::Timeout, "Превышено время ожидания: вычисление прервано" },
+    { err::Stopped, "Вычисление прервано" },
 };
 
 } // namespace

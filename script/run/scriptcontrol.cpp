@@ -49,6 +49,11 @@ void ScriptControl::setClock(DateSerialClock clock)
     engine_->setClock(std::move(clock));
 }
 
+void ScriptControl::setStopToken(std::stop_token stop)
+{
+    engine_->setStopToken(std::move(stop));
+}
+
 EvalResult ScriptControl::Eval(std::string_view text)
 {
     engine_->setTimeout(Timeout);

@@ -2,6 +2,7 @@
 #include "calculator/calculatorwindow.h"
 #include "formula/formulawindow.h"
 #include "plotter/plotwindow.h"
+#include "shell/busyinput.h"
 #include "shell/designform.h"
 #include "tests/support/contrast.h"
 #include "tests/support/widgettest.h"
@@ -166,6 +167,12 @@ TEST_F(ColourTheme, TextsStandOutFromTheirBackgroundsUnderADarkTheme)
     const auto windows = makeWindows();
     int measured = 0;
     for (const auto &window : windows) {
+        // The notice of a long evaluation, as it stands in a tool window.
+        shell::BusyInputFilter busy(window.get());
+        if (dynamic_cast<shell::DesignSurface *>(window.get())) {
+            busy.begin();
+            busy.showNotice();
+        }
         for (QWidget *widget : window->findChildren<QWidget *>()) {
             const Caption caption = captionOf(widget);
             if (!caption.get || caption.get().trimmed().isEmpty() || !widget->isVisible())
@@ -183,7 +190,7 @@ TEST_F(ColourTheme, TextsStandOutFromTheirBackgroundsUnderADarkTheme)
             ++measured;
         }
     }
-    EXPECT_GE(measured, 80); // every caption and text of the four windows
+    EXPECT_GE(measured, 83); // every caption and text of the four windows, and three notices
 }
 
 TEST_F(ColourTheme, LinesAndThePlotStandOutUnderADarkTheme)

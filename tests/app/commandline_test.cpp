@@ -82,16 +82,16 @@ TEST(CommandLine, QtsOwnOptionsStandBesideVersion)
 }
 
 // Qt's options are words after a single dash; their letters must not be read as -v or -h. Without
-// a display the program then tries to start and fails, saying nothing on standard output, while
-// a refused command line would end with 1.
+// a display the program then tries to start and says that it finds no window system, saying
+// nothing on standard output, where a refused command line would name the option.
 TEST(CommandLine, QtsOwnOptionsAreNotReadAsOurLetters)
 {
     for (const char *options : { "-reverse", "-stylesheet none.qss", "-platformtheme x" }) {
         SCOPED_TRACE(options);
         const ProgramRun run = RunWithoutDisplay(options);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.status, 0);
-        EXPECT_NE(run.status, 1) << run.err;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(Contains(run.err, "zavirex: cannot open its windows")) << run.err;
     }
 }
 
@@ -146,6 +146,36 @@ TEST(CommandLine, AnswersInRussianUnderARussianLocale)
              "LANGUAGE=en LC_ALL=ru_RU.UTF-8" }) {
         SCOPED_TRACE(language);
         EXPECT_EQ(RunWithoutDisplay("--help", language).out.rfind("Usage: ", 0), 0u);
+    }
+}
+
+// A start that finds no window system says so after Qt's own message and ends with 1, in the
+// user's language, instead of aborting.
+TEST(CommandLine, AStartWithoutAWindowSystemSaysSoAndEnds)
+{
+    const std::string english = "zavirex: cannot open its windows: no window system could be "
+                                "reached (is DISPLAY or WAYLAND_DISPLAY set, is the name after "
+                                "-platform right?)\n";
+    const std::string russian = "zavirex: не удаётся открыть окна: оконная система недоступна "
+                                "(задана ли переменная DISPLAY или WAYLAND_DISPLAY, верно ли имя "
+                                "после -platform?)\n";
+    struct Case {
+        const char *arguments;
+        const char *language;
+        const std::string &message;
+    };
+    const Case cases[] = {
+        { "", English, english },
+        { "-platform bogus", English, english },
+        { "-style fusion", "-u LANGUAGE LC_ALL=ru_RU.UTF-8", russian },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.arguments) + " / " + c.language);
+        const ProgramRun run = RunWithoutDisplay(c.arguments, c.language);
+        EXPECT_EQ(run.status, 1) << run.err;
+        ASSERT_GT(run.err.size(), c.message.size()) << "Qt's message comes first: " << run.err;
+        EXPECT_EQ(run.err.substr(run.err.size() - c.message.size()), c.message) << run.err;
+        EXPECT_EQ(run.out, "");
     }
 }
 

@@ -10,9 +10,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -171,6 +173,49 @@ TEST(MainWindow, OpensAtItsDesignPlaceKeptOnTheScreen)
         EXPECT_EQ(client.y(), design.y());
     else
         EXPECT_EQ(frame.bottom(), available.bottom());
+}
+
+// A style whose tool window title bars are tall, as a desktop's large title font makes them.
+class TallTitleBars : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+        const QWidget *widget = nullptr) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TitleBarHeight ? value + 120 : value;
+    }
+};
+
+// At first start, beside the calculator, every tool window opens whole in the client area, with
+// no scroll bar, at its design size, whatever frame the style draws round it; with the design's
+// frames the client area keeps its design size.
+TEST(MainWindow, EveryToolWindowOpensWholeInTheClientArea)
+{
+    const QString styleName = QApplication::style()->name();
+    for (const bool tall : { false, true }) {
+        SCOPED_TRACE(tall ? "tall title bars" : "the style's own frames");
+        if (tall)
+            QApplication::setStyle(new TallTitleBars(QStyleFactory::create(styleName)));
+        for (const Tool tool : { Tool::Formula, Tool::Plotter }) {
+            MainWindow window;
+            window.start();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            if (!tall) {
+                EXPECT_EQ(window.mdiArea()->size(), shell::twipsSize(9810, 7155));
+            }
+            QMdiSubWindow *sub = window.openTool(tool);
+            QCoreApplication::processEvents();
+            const QRect client = window.mdiArea()->viewport()->rect();
+            EXPECT_TRUE(client.contains(sub->geometry()))
+                << sub->widget()->objectName().toStdString() << " at " << sub->geometry().top()
+                << "+" << sub->geometry().height() << " in " << client.height();
+            EXPECT_EQ(sub->widget()->size(), sub->widget()->minimumSize());
+            EXPECT_FALSE(window.mdiArea()->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(window.mdiArea()->verticalScrollBar()->isVisible());
+        }
+    }
+    QApplication::setStyle(styleName);
 }
 
 TEST(MainWindow, ClientAreaScrollsWhenAChildExtendsBeyondIt)

@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -17,6 +21,17 @@ namespace {
 const QString LongExpression = QStringLiteral(
     "Len(Replace(Replace(Replace(Space(2000000), \" \", \"ab\"), \"a\", \"cd\"), \"c\", \"e\"))");
 const QString LongValue = QStringLiteral("6000000");
+
+// Runs for a minute and more, with no time-out, unless it is stopped: each term takes tens of
+// milliseconds, and the engine looks for a stop within each.
+QString EndlessExpression()
+{
+    const QString term = QStringLiteral("Len(Replace(Space(4000000),\" \",\"ab\"))");
+    QStringList terms;
+    for (int i = 0; i < 1600; ++i)
+        terms.append(term);
+    return terms.join(u'+');
+}
 
 // Input as the window system delivers it once the window is free again: in the queue, each
 // event with the time it was made.
@@ -99,6 +114,96 @@ TEST_F(FormulaBusyInputTest, InputThatCameDuringALongEvaluationIsDropped)
         EXPECT_EQ(window->history().size(), kept + 2);
         start += 100'000;
     }
+}
+
+// Esc during an evaluation stops it at once: the display keeps its expression, nothing is
+// recorded, and the window says that the evaluation was stopped. Esc goes into the event queue
+// while the evaluation runs, which ends only when it is stopped.
+TEST_F(FormulaBusyInputTest, EscStopsALongEvaluationAndKeepsTheDisplay)
+{
+    window->scriptControl().Timeout = -1;
+    const QString endless = EndlessExpression();
+    display->setText(endless);
+    const std::size_t kept = window->history().size();
+    MessageBoxCatcher catcher;
+    QTimer::singleShot(0, display, [this] { QTest::keyClick(display, Qt::Key_Escape); });
+    QTest::keyClick(display, Qt::Key_Return);
+    EXPECT_TRUE(display->text() == endless);
+    EXPECT_EQ(window->history().size(), kept);
+    ASSERT_EQ(catcher.messages.size(), 1);
+    EXPECT_EQ(catcher.messages[0].text.toStdString(), "Вычисление прервано");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // The engine is free again: the next evaluation runs to its end.
+    display->setText(QStringLiteral("2+3"));
+    QTest::keyClick(display, Qt::Key_Return);
+    EXPECT_EQ(display->text().toStdString(), "5");
+}
+
+// The keys of the frame and of every window, typed during a long evaluation, do nothing, then or
+// afterwards: Ctrl+F4 does not close the formula calculator, Ctrl+F6 does not go to the
+// calculator, F10 and the access keys open no menu, the digits reach neither window, and the
+// frame's close box does not end the program under the evaluation.
+TEST_F(FormulaBusyInputTest, TheFramesKeysAndTypingDuringAnEvaluationAreDropped)
+{
+    main.openTool(MainWindow::Tool::Calculator);
+    QMdiSubWindow *formula = main.openTool(MainWindow::Tool::Formula);
+    auto *calculatorText
+        = control<QLineEdit>(main.openTool(MainWindow::Tool::Calculator)->widget(), "Text1");
+    main.openTool(MainWindow::Tool::Formula);
+    display->setFocus();
+    window->scriptControl().Timeout = -1;
+    const QString endless = EndlessExpression();
+    display->setText(endless);
+    MessageBoxCatcher catcher;
+    struct Key {
+        const char *what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *text;
+    };
+    const Key keys[] = {
+        { "Ctrl+F4", Qt::Key_F4, Qt::ControlModifier, "" },
+        { "Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, "" },
+        { "F10", Qt::Key_F10, Qt::NoModifier, "" },
+        { "Alt+З", Qt::Key(0x0417), Qt::AltModifier, "з" },
+        { "Alt+P, З under the Latin layout", Qt::Key_P, Qt::AltModifier, "p" },
+        { "1", Qt::Key_1, Qt::NoModifier, "1" },
+        { "2", Qt::Key_2, Qt::NoModifier, "2" },
+        { "3", Qt::Key_3, Qt::NoModifier, "3" },
+    };
+    QStringList seen;
+    QTimer::singleShot(0, display, [&] {
+        for (const Key &k : keys) {
+            for (const QTest::KeyAction action : { QTest::Press, QTest::Release })
+                QTest::sendKeyEvent(action, QApplication::focusWidget(), k.key,
+                    QString::fromUtf8(k.text), k.modifiers);
+            if (QApplication::activePopupWidget() || main.mdiArea()->activeSubWindow() != formula)
+                seen.append(QString::fromUtf8(k.what));
+        }
+        // The frame's close box, which the window system reports.
+        main.windowHandle()->close();
+        if (!main.isVisible())
+            seen.append(QStringLiteral("the close box"));
+        QTest::keyClick(display, Qt::Key_Escape);
+    });
+    QTest::keyClick(display, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(seen.isEmpty()) << seen.join(QStringLiteral(", ")).toStdString();
+    ASSERT_EQ(main.mdiArea()->subWindowList().size(), 2) << "no window was closed";
+    EXPECT_EQ(main.mdiArea()->activeSubWindow(), formula);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(main.menuBar()->activeAction(), nullptr);
+    EXPECT_TRUE(display->text() == endless);
+    EXPECT_EQ(calculatorText->text().toStdString(), "");
+    ASSERT_EQ(catcher.messages.size(), 1);
+    EXPECT_EQ(catcher.messages[0].text.toStdString(), "Вычисление прервано");
+
+    // Afterwards the keys act again, once the frame is active after the message.
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(display, Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_NE(main.mdiArea()->activeSubWindow(), formula);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -431,6 +432,72 @@ TEST_F(PlotWindowTest, ALongPlotIsCutShortAtTheTimeoutAndKeepsWhatItDrew)
     }
     const plotter::Abscissa &last = plotter::Abscissae().back();
     EXPECT_EQ(image().pixel(column(last.x), row(float(std::cos(last.value)))), White);
+}
+
+// Each sample takes tens of milliseconds: without a time-out, a plot runs for minutes.
+const QString EndlessCosine = QStringLiteral("Len(Replace(Space(4000000),\" \",\"ab\"))*0+cos(x)");
+
+// Sends Esc to the canvas once the window says that it computes and that Esc stops it, and
+// keeps that text.
+class EscAtTheNotice {
+public:
+    explicit EscAtTheNotice(QWidget *window)
+    {
+        m_look.setInterval(5);
+        QObject::connect(&m_look, &QTimer::timeout, [this, window] {
+            const auto *notice = window->findChild<QLabel *>(QStringLiteral("lblBusy"));
+            if (!notice || !notice->isVisible())
+                return;
+            said = notice->text();
+            m_look.stop();
+            QTest::keyClick(window->findChild<QWidget *>(QStringLiteral("Pic")), Qt::Key_Escape);
+        });
+        m_look.start();
+    }
+    QString said;
+
+private:
+    QTimer m_look;
+};
+
+// Esc stops a plot, a click's or a view change's, at once: the plot keeps what it drew and says
+// how far it got.
+TEST_F(PlotWindowTest, EscStopsAPlotAndKeepsWhatItDrew)
+{
+    plotter->scriptControl().Timeout = -1;
+    MessageBoxCatcher catcher;
+    {
+        const EscAtTheNotice esc(form);
+        plot(EndlessCosine);
+        EXPECT_EQ(esc.said.toStdString(), "Идёт вычисление… Esc — прервать");
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(catcher.messages.size(), 1);
+    const QRegularExpressionMatch said
+        = QRegularExpression(QStringLiteral("^Построение графика прервано клавишей Esc\\. "
+                                            "Вычислено точек: (\\d+) из 4000\\.$"))
+              .match(catcher.messages[0].text);
+    ASSERT_TRUE(said.hasMatch()) << catcher.messages[0].text.toStdString();
+    const int taken = said.captured(1).toInt();
+    ASSERT_LT(taken, 4000);
+    for (int i = 0; i < taken; ++i) {
+        const plotter::Abscissa &sample = plotter::Abscissae()[std::size_t(i)];
+        ASSERT_NE(image().pixel(column(sample.x), row(float(std::cos(sample.value)))), White)
+            << sample.text;
+    }
+    EXPECT_TRUE(inked(image().width() / 2 + 3, row(0))) << "the axes stay";
+    EXPECT_FALSE(form->findChild<QLabel *>(QStringLiteral("lblBusy"))->isVisible());
+
+    {
+        const EscAtTheNotice esc(form);
+        QTest::keyClick(canvas, Qt::Key_Right);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_FALSE(esc.said.isEmpty());
+    }
+    EXPECT_EQ(catcher.messages.size(), 1) << "a redraw asks nothing";
+    EXPECT_TRUE(canvas->accessibleDescription().endsWith(
+        QStringLiteral(" из 4000, построение прервано клавишей Esc")))
+        << canvas->accessibleDescription().toStdString();
 }
 
 // Presses that waited in the queue while a plot ran carry timestamps from within the plot: they

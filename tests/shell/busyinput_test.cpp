@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -27,8 +32,6 @@ protected:
 
 class BusyInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { filter.watch(&target); }
-
     // Whether a mouse press with this timestamp reaches the target.
     bool clickPasses(quint64 timestamp, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -42,6 +45,14 @@ protected:
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
         event.setTimestamp(timestamp);
         return reaches(event);
+    }
+    // Whether the target may keep a key from the shortcuts; a dropped one is taken from them.
+    bool shortcutPasses(quint64 timestamp)
+    {
+        QKeyEvent event(QEvent::ShortcutOverride, Qt::Key_F4, Qt::ControlModifier);
+        event.setTimestamp(timestamp);
+        event.ignore();
+        return !QApplication::sendEvent(&target, &event) || !event.isAccepted();
     }
     // Whether a menu event, as the window system makes it, reaches the target.
     bool menuPasses(QContextMenuEvent::Reason reason)
@@ -66,8 +77,17 @@ protected:
         filter.end();
     }
 
+    // Sends a key to the target, as the window system delivers it during a stretch.
+    void sendKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QKeyEvent event(type, key, modifiers);
+            QApplication::sendEvent(&target, &event);
+        }
+    }
+
     Target target;
-    shell::BusyInputFilter filter;
+    shell::BusyInputFilter filter { &target };
 };
 
 TEST_F(BusyInputTest, InputOfTheBusyStretchIsDroppedOnItsOwnClock)
@@ -90,6 +110,9 @@ TEST_F(BusyInputTest, InputOfTheBusyStretchIsDroppedOnItsOwnClock)
         EXPECT_EQ(clickPasses(c.timestamp), c.passes) << c.what;
     EXPECT_FALSE(keyPasses(1010, Qt::Key_Return)) << "a key during the stretch";
     EXPECT_TRUE(keyPasses(6000, Qt::Key_Return));
+    EXPECT_FALSE(shortcutPasses(1020)) << "a shortcut during the stretch";
+    EXPECT_TRUE(shortcutPasses(6001));
+    EXPECT_TRUE(shortcutPasses(0)) << "a shortcut made by the program";
 
     // The next stretch starts at the last input that passed.
     busyStretch();
@@ -151,6 +174,82 @@ TEST_F(BusyInputTest, ALongCallShowsTheWaitCursorForTheRestOfTheStretch)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(clickPasses(1000 + shell::LongBusy.count()));
     EXPECT_TRUE(clickPasses(60'000));
+}
+
+// While work runs in the stretch, the window's thread handles events: keys, shortcuts and clicks
+// that arrive meanwhile are dropped whatever their timestamp, and only Esc stops the work.
+TEST_F(BusyInputTest, DuringTheWorkOnlyEscStopsIt)
+{
+    shell::BusyStretch busy(filter);
+    std::atomic<bool> othersSent = false;
+    QTimer::singleShot(0, [&] {
+        sendKey(Qt::Key_A);
+        sendKey(Qt::Key_Return);
+        sendKey(Qt::Key_Escape, Qt::ControlModifier);
+        sendKey(Qt::Key_Escape, Qt::AltModifier);
+        EXPECT_FALSE(shortcutPasses(0)) << "no shortcut acts";
+        EXPECT_FALSE(clickPasses(0));
+        othersSent = true;
+    });
+    const auto untilStopped = [&othersSent, stop = busy.stopToken()] {
+        while (!stop.stop_requested()) {
+            if (othersSent)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    };
+    EXPECT_FALSE(busy.run(untilStopped)) << "other keys do not stop the work";
+    EXPECT_FALSE(busy.stopped());
+    EXPECT_EQ(target.presses, 0);
+
+    othersSent = false;
+    QTimer::singleShot(0, [this] { sendKey(Qt::Key_Escape); });
+    EXPECT_TRUE(busy.run(untilStopped));
+    EXPECT_TRUE(busy.stopped());
+    EXPECT_EQ(target.presses, 0) << "Esc is dropped as well";
+}
+
+// Once the stretch has lasted NoticeBusy, the window says that it computes and that Esc stops
+// it, also where the focus is for a screen reader; the notice goes with the stretch.
+TEST_F(BusyInputTest, ALongStretchSaysThatEscStopsIt)
+{
+    target.resize(400, 300);
+    auto *focused = new QLineEdit(&target);
+    focused->setAccessibleDescription(QStringLiteral("своё описание"));
+    target.show();
+    QApplication::setActiveWindow(&target);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&target));
+    focused->setFocus();
+    QString said, saidAtFocus;
+    {
+        shell::BusyStretch busy(filter);
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            const QLabel *notice = filter.notice();
+            if (!notice || !notice->isVisible())
+                return;
+            said = notice->text();
+            saidAtFocus = focused->accessibleDescription();
+            EXPECT_TRUE(QRect(QPoint(), target.size()).contains(notice->geometry()));
+            EXPECT_EQ(notice->accessibleName(), said);
+            look.stop();
+            sendKey(Qt::Key_Escape);
+        });
+        look.start();
+        busy.run([stop = busy.stopToken()] {
+            while (!stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        EXPECT_TRUE(busy.showsWaitCursor());
+    }
+    EXPECT_EQ(said.toStdString(), "Идёт вычисление… Esc — прервать");
+    EXPECT_EQ(saidAtFocus, said);
+    EXPECT_EQ(focused->accessibleDescription().toStdString(), "своё описание");
+    ASSERT_NE(filter.notice(), nullptr);
+    EXPECT_FALSE(filter.notice()->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST(Errors, RuntimeErrorsHaveRussianDescriptionsAndNoPosition)
 TEST(Errors, EveryNumberRaisedHasItsOwnDescription)
 {
     const int numbers[] = { 5, 6, 7, 9, 11, 13, 28, 91, 94, 424, 438, 450, 500, 1002, 1005, 1006,
-        1010, 1023, 1025, 1030, 1031, 1032, 1033, script::err::Timeout };
+        1010, 1023, 1025, 1030, 1031, 1032, 1033, script::err::Timeout, script::err::Stopped };
     for (const int n : numbers)
         EXPECT_EQ(script::ErrorDescription(n).find(std::to_string(n)), std::string::npos) << n;
     EXPECT_NE(script::ErrorDescription(4242).find("4242"), std::string::npos);

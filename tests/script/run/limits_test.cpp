@@ -7,6 +7,7 @@
 #include "script/values/operators.h"
 #include "tests/support/repeatedtext.h"
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -104,6 +105,31 @@ TEST(Limits, EvaluationPastTheTimeoutFails)
     EXPECT_EQ(late.error.number, script::err::Timeout);
     EXPECT_EQ(late.error.description, "Превышено время ожидания: вычисление прервано");
     engine.Timeout = -1;
+    EXPECT_EQ(Outcome(engine, sum), "Integer 20001");
+}
+
+// A stop asked for by the host ends the evaluation or the compilation that runs, at the engine's
+// next look at the clock, with its own error; a token not yet stopped, or none, changes nothing.
+TEST(Limits, AStopEndsTheEvaluationAtTheNextLookAtTheClock)
+{
+    std::string sum = "1";
+    for (int i = 0; i < 20000; ++i)
+        sum += "+1";
+    script::ScriptControl engine;
+    engine.Timeout = -1;
+    std::stop_source stop;
+    engine.setStopToken(stop.get_token());
+    EXPECT_EQ(Outcome(engine, sum), "Integer 20001");
+    stop.request_stop();
+    const testsupport::Evaluation stopped = testsupport::Evaluate(engine, sum);
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_EQ(stopped.error.number, script::err::Stopped);
+    EXPECT_EQ(stopped.error.description, "Вычисление прервано");
+    const script::Result<script::CompiledExpression> compiled = engine.Compile(sum, "x");
+    ASSERT_FALSE(compiled.ok());
+    EXPECT_EQ(compiled.error().number, script::err::Stopped);
+    EXPECT_EQ(Outcome(engine, "Len(Replace(Space(100000), \" \", \"ab\"))"), "Error 6001");
+    engine.setStopToken({});
     EXPECT_EQ(Outcome(engine, sum), "Integer 20001");
 }
 
