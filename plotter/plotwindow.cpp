@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QToolTip>
 
@@ -266,10 +267,14 @@ void PlotWindow::draw()
         m_points = {};
         if (pointsWanted())
             findPoints(budget, busy);
+        const QScopedValueRollback<std::optional<script::Deadline>> drawing(
+            m_drawingUntil, budget.deadline);
+        m_trace->follow();
     }
     describe();
+    if (m_trace->isActive())
+        m_canvas->setAccessibleDescription(m_trace->readout());
     showPoints();
-    m_trace->follow();
 }
 
 std::span<const plotter::Abscissa> PlotWindow::abscissaeOf(const plotter::PlotView &view)
@@ -397,9 +402,12 @@ QString PlotWindow::tracedTitle(int graph) const
 
 script::Result<double> PlotWindow::tracedValue(int graph, double x)
 {
+    plotter::FormulaFunction &function = functionOf(std::size_t(graph));
+    // Within a drawing, the drawing's budget and busy stretch hold.
+    if (m_drawingUntil)
+        return function.valueAt(x, *m_drawingUntil);
     shell::BusyStretch busy(m_busyInput);
-    return functionOf(std::size_t(graph))
-        .valueAt(x, plotter::ClickBudget(m_scriptControl.Timeout).deadline);
+    return function.valueAt(x, plotter::ClickBudget(m_scriptControl.Timeout).deadline);
 }
 
 bool PlotWindow::pointsWanted() const

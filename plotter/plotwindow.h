@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -89,7 +90,8 @@ private:
     int tracedGraphs() const override { return int(m_graphs.size()); }
     QString tracedTitle(int graph) const override;
     QRgb tracedInk(int graph) const override { return m_graphs[std::size_t(graph)].ink; }
-    // One evaluation with the engine's Timeout, input that came meanwhile dropped.
+    // One evaluation with the engine's Timeout, input that came meanwhile dropped; within a
+    // drawing, part of it.
     script::Result<double> tracedValue(int graph, double x) override;
     bool pointsWanted() const;
     void findPoints(const plotter::SamplingBudget &budget, shell::BusyStretch &busy);
@@ -118,6 +120,7 @@ private:
     QPointer<PointsWindow> m_pointsWindow;
     std::vector<plotter::FormulaFunction> m_functions; // of m_graphs, made when first needed
     plotter::PointSearch m_points;
+    std::optional<script::Deadline> m_drawingUntil; // while a drawing runs, its deadline
     SaveFileChooser m_chooseSaveFile;
     QString m_plotted; // T's text at the last click, which T no longer holds once it is edited
     QStringList m_formulas; // the formulas of the last click
