@@ -328,11 +328,16 @@ void PlotWindow::toggleGrid()
 }
 
 // «x = 1,25   y = 0,3153»: x to the width of a pixel, and each graph's y at the sample nearest to
-// x, if one lies within a sample's spacing or so.
+// x, if one lies within a sample's spacing or so; over a ring, what its point is.
 void PlotWindow::showCoordinates(double x, const QPoint &globalPos)
 {
     if (!m_canvas->hasPicture())
         return;
+    if (const QString marked = m_marks->tipAt(m_canvas->mapFromGlobal(globalPos));
+        !marked.isEmpty()) {
+        QToolTip::showText(globalPos, marked, m_canvas, m_canvas->rect());
+        return;
+    }
     const double pixel = m_view.width() / m_canvas->image().width();
     const int decimals = std::max(0, int(std::ceil(-std::log10(pixel))));
     QString text = QStringLiteral("x = ") + regionalNumber(x, 'f', decimals);

@@ -1,5 +1,7 @@
 #include "plotter/pointsofinterest.h"
 
+#include "plotter/roundestnumber.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -106,7 +108,12 @@ public:
         }
         if (std::max(std::fabs(fa), std::fabs(fb)) > ZeroShrink * height)
             return std::nullopt;
-        return settled(std::fabs(fa) <= std::fabs(fb) ? doubleOf(low) : doubleOf(high));
+        if (low == high)
+            return settled(doubleOf(low));
+        // The neighbour nearer to where the chord crosses 0; a tie goes to the even one, as the
+        // rounding of the chord's crossing does.
+        const double lowX = doubleOf(low), highX = doubleOf(high);
+        return settled(lowX + (highX - lowX) * (fa / (fa - fb)));
     }
 
     // The five-point derivative at x, h wide: its error shrinks with h to the fourth power while
@@ -155,7 +162,19 @@ public:
         // The slope flattens out at an extremum; where the five points straddle a pole it leaps.
         if (std::min(std::fabs(lowSlope), std::fabs(highSlope)) > ZeroShrink * steepest)
             return std::nullopt;
-        const double x = settled(doubleOf(low));
+        // The slope's sign is certain only where it exceeds the rounding of its values (eighteen
+        // units of their last place over 12 h): the extremum stands on the roundest number within
+        // the stretch that this leaves at the curvature between a and b.
+        const double magnitude = std::fabs(*std::max_element(around.begin(), around.end(),
+            [](double p, double q) { return std::fabs(p) < std::fabs(q); }));
+        const double blur = 18 * Epsilon * magnitude / (12 * m_spacing / 4);
+        const double curvature = std::fabs(*sb - *sa) / (b - a);
+        const double middle = doubleOf(low);
+        // A reach as wide as the spacing means the slope told nothing here: the middle stays.
+        const double reach = blur / curvature;
+        const double x = settled(reach > 0 && reach < m_spacing
+                ? RoundestBetween(middle - reach, middle + reach).first
+                : middle);
         const std::optional<double> y = f(x), before = f(x - m_spacing / 2),
                                     after = f(x + m_spacing / 2);
         if (!y || !before || !after || (*before == *y && *after == *y))

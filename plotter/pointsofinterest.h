@@ -42,12 +42,13 @@ struct PointSearch {
 // The points of interest of the graphs between left and right, whose samples follow each other
 // `spacing` apart where none failed. A sign change between two neighbouring samples is refined by
 // bisection down to two neighbouring doubles, and is a zero (or, of the difference of two graphs,
-// an intersection) only when the formula becomes small there, so that a pole or a jump is none.
-// Three samples that rise and fall (or fall and rise) are refined by bisecting on the sign of a
-// five-point derivative one quarter of the spacing wide, so an extremum is placed to about 1e-13
-// of the design's view; one whose value is zero within the rounding of the graph's values is a
-// zero too, where the graph only touches the axis. spent() is asked before each refinement; once
-// it says yes the search ends with the points found so far.
+// an intersection) only when the formula becomes small on both sides, so that a pole or a jump is
+// none; the zero is the neighbour nearer to the chord's crossing. Three samples that rise and fall
+// (or fall and rise) are refined by bisecting on the sign of a five-point derivative a quarter of
+// the spacing wide, and the extremum stands on the roundest number within the rounding of that
+// sign: on the design's view some 13 significant digits. One whose value is zero within the
+// rounding of the graph's values is a zero too, where the graph only touches the axis. spent() is
+// asked before each refinement; once it says yes the search ends with the points found so far.
 PointSearch FindPointsOfInterest(std::span<const SearchedGraph> graphs, double left, double right,
     double spacing, const std::function<bool()> &spent);
 

@@ -3,7 +3,6 @@
 #include "script/scriptcontrol.h"
 
 #include <optional>
-#include <utility>
 
 #include <QObject>
 #include <QRgb>
@@ -81,10 +80,5 @@ private:
     std::optional<double> m_y;
     QString m_readout;
 };
-
-// The number of fewest decimals in [low, high), with its count of decimals: the trace's x within
-// a pixel column. The middle, with digits enough to tell it from the ends, when no such number
-// can be written in a double.
-std::pair<double, int> RoundestBetween(double low, double high);
 
 } // namespace plotter

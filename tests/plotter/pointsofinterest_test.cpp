@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,6 @@ namespace {
 
 using plotter::PointKind;
 using plotter::PointOfInterest;
-using std::numbers::pi;
 
 constexpr double Spacing = 20.0 / 4000;
 
@@ -114,79 +112,20 @@ protected:
     std::vector<plotter::FormulaFunction> functions;
 };
 
-// Every k with k·period + offset within the design's x range.
-std::vector<double> periodic(double offset, double period)
+// Beside the cases the window's tests hold: a minimum just above the axis, a zero where the graph
+// turns flat, poles, steps and levels.
+TEST_F(PointsOfInterestTest, OnlyWhereTheFormulaBecomesZeroIsThereAZero)
 {
-    std::vector<double> xs;
-    for (int k = -10; k <= 10; ++k) {
-        const double x = offset + k * period;
-        if (x >= -10 && x <= 10)
-            xs.push_back(x);
-    }
-    return xs;
-}
-
-TEST_F(PointsOfInterestTest, SineHasItsZerosAtMultiplesOfPiAndItsExtremaBetween)
-{
-    std::vector<Expected> expected { { PointKind::YAxisCrossing, 0, 0 } };
-    for (const double x : periodic(0, pi))
-        expected.push_back({ PointKind::Zero, x, 0 });
-    for (const double x : periodic(pi / 2, pi))
-        expected.push_back(
-            { std::sin(x) > 0 ? PointKind::Maximum : PointKind::Minimum, x, std::sin(x) });
-    ASSERT_EQ(expected.size(), 1u + 7u + 6u);
-    const plotter::PointSearch found = search({ "sin(x)" });
-    EXPECT_FALSE(found.cutShort);
-    expectPoints(found.points, expected);
-}
-
-TEST_F(PointsOfInterestTest, PolynomialsHaveTheirRootsAndExtrema)
-{
-    const double r3 = std::sqrt(3.0), r2 = std::sqrt(2.0);
     struct Case {
         const char *formula;
         std::vector<Expected> points;
     };
     const Case cases[] = {
-        { "x^3-3*x",
-            { { PointKind::YAxisCrossing, 0, 0 }, { PointKind::Zero, -r3, 0 },
-                { PointKind::Zero, 0, 0 }, { PointKind::Zero, r3, 0 },
-                { PointKind::Maximum, -1, 2 }, { PointKind::Minimum, 1, -2 } } },
-        { "x^2-2",
-            { { PointKind::YAxisCrossing, 0, -2 }, { PointKind::Zero, -r2, 0 },
-                { PointKind::Zero, r2, 0 }, { PointKind::Minimum, 0, -2 } } },
-        // Zeros where the graph only touches the axis.
-        { "x^2",
-            { { PointKind::YAxisCrossing, 0, 0 }, { PointKind::Zero, 0, 0 },
-                { PointKind::Minimum, 0, 0 } } },
-        { "(x-1)^2",
-            { { PointKind::YAxisCrossing, 0, 1 }, { PointKind::Zero, 1, 0 },
-                { PointKind::Minimum, 1, 0 } } },
-        // Just above the axis: no zero.
         { "(x-1)^2+1E-9",
             { { PointKind::YAxisCrossing, 0, 1 + 1e-9 }, { PointKind::Minimum, 1, 1e-9 } } },
         { "x^3", { { PointKind::YAxisCrossing, 0, 0 }, { PointKind::Zero, 0, 0 } } },
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.formula);
-        expectPoints(search({ c.formula }).points, c.points);
-    }
-}
-
-TEST_F(PointsOfInterestTest, APoleOrAJumpIsNoZero)
-{
-    std::vector<Expected> tangent { { PointKind::YAxisCrossing, 0, 0 } };
-    for (const double x : periodic(0, pi))
-        tangent.push_back({ PointKind::Zero, x, 0 });
-    struct Case {
-        const char *formula;
-        std::vector<Expected> points;
-    };
-    const Case cases[] = {
-        { "1/x", {} },
-        { "tan(x)", tangent },
         { "1/(x-1)", { { PointKind::YAxisCrossing, 0, -1 } } },
-        // A step from -1 to 1 and levels of one value have no zero and no extremum.
+        // A step from -1 to 1 passes through 0 at one point only; levels have no extremum.
         { "Sgn(x-0.5)", { { PointKind::YAxisCrossing, 0, -1 } } },
         { "Int(x)", { { PointKind::YAxisCrossing, 0, 0 } } },
         { "Abs(Int(x))", { { PointKind::YAxisCrossing, 0, 0 } } },
@@ -198,23 +137,12 @@ TEST_F(PointsOfInterestTest, APoleOrAJumpIsNoZero)
     }
 }
 
-TEST_F(PointsOfInterestTest, TwoGraphsIntersectWhereTheirDifferenceChangesItsSign)
+TEST_F(PointsOfInterestTest, AGraphTouchingAnotherIntersectsIt)
 {
-    std::vector<Expected> expected;
-    for (const double x : periodic(pi / 4, pi))
-        expected.push_back({ PointKind::Intersection, x, std::sin(x), 0, 1 });
-    const plotter::PointSearch found = search({ "sin(x)", "cos(x)" });
-    std::vector<PointOfInterest> crossings;
-    for (const PointOfInterest &p : found.points)
-        if (p.kind == PointKind::Intersection)
-            crossings.push_back(p);
-    expectPoints(crossings, expected);
-
     // A tangent touches the parabola at (1; 1), where the hyperbola crosses both. The touching is
     // placed as an extremum of the difference, whose rounding is that of x^2 near 1.
-    const plotter::PointSearch touching = search({ "x^2", "2*x-1", "1/x" });
-    crossings.clear();
-    for (const PointOfInterest &p : touching.points)
+    std::vector<PointOfInterest> crossings;
+    for (const PointOfInterest &p : search({ "x^2", "2*x-1", "1/x" }).points)
         if (p.kind == PointKind::Intersection)
             crossings.push_back(p);
     expectPoints(crossings,
