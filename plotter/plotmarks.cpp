@@ -28,6 +28,7 @@ PlotMarks::PlotMarks(PlotCanvas *canvas)
     , m_canvas(canvas)
 {
     setObjectName(QStringLiteral("PicMarks"));
+    setAccessibleName(QStringLiteral("Отметки на графике"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(canvas->contentsRect());
