@@ -28,8 +28,7 @@ TEST(RoundestBetween, TakesTheNumberOfFewestDecimalsWithoutTrailingZeros)
         SCOPED_TRACE(std::to_string(c.low) + " to " + std::to_string(c.high));
         const auto [x, decimals] = plotter::RoundestBetween(c.low, c.high);
         EXPECT_EQ(x, c.x);
-        if (x == 0)
-            EXPECT_FALSE(std::signbit(x)) << "no «-0»";
+        EXPECT_FALSE(x == 0 && std::signbit(x)) << "no «-0»";
         EXPECT_EQ(decimals, c.decimals);
     }
 }
