@@ -21,7 +21,7 @@ constexpr double Epsilon = std::numeric_limits<double>::epsilon();
 constexpr double ZeroShrink = 1e-3;
 
 // How far a refined extremum may rise beyond the samples around it, in their own spread: a
-// parabola through three samples rises by at most a quarter of it, a pole without bound.
+// parabola through three samples rises above them by an eighth of it at most, a pole without bound.
 constexpr double ExtremumRise = 1;
 
 // The doubles in their order as 64-bit whole numbers, so that a bisection halves the doubles
@@ -43,7 +43,7 @@ bool opposite(double a, double b)
     return (a < 0 && b > 0) || (a > 0 && b < 0);
 }
 
-// What one search works with: the view, the clock and the points found so far.
+// What one search works with: the view, the clock, and whether the time ran out.
 class Search {
 public:
     Search(double left, double right, double spacing, const std::function<bool()> &spent)
