@@ -211,11 +211,21 @@ TEST_F(TraceTest, AKeyThatWaitedBehindAPlotIsDropped)
     EXPECT_EQ(columnOf(said.x), image().width() / 2 + 1);
 }
 
-TEST_F(TraceTest, NothingIsTracedBeforeThePlot)
+TEST_F(TraceTest, TheMenuStartsAndEndsTheTraceOnceThereIsAPlot)
 {
     key(Qt::Key_T);
     EXPECT_FALSE(trace->isChecked());
     EXPECT_FALSE(trace->isEnabled());
+    EXPECT_FALSE(marks->isVisible());
+
+    plot(QStringLiteral("cos(x)"));
+    ASSERT_TRUE(trace->isEnabled());
+    trace->trigger();
+    EXPECT_TRUE(trace->isChecked());
+    EXPECT_TRUE(marks->isVisible());
+    EXPECT_EQ(canvas->accessibleDescription(), "y=cos(x): x = 0; y = 1");
+    trace->trigger();
+    EXPECT_FALSE(trace->isChecked());
     EXPECT_FALSE(marks->isVisible());
 }
 
