@@ -2,6 +2,7 @@
 // shown) for four formulas, a redraw of three graphs after a view change as a drag makes it, at
 // the device pixel ratios 1 and 2, and the 4000 samples of the compiled formula against 4000 calls
 // of Eval on the texts that a letter-by-letter substitution of x builds afresh for every sample.
+// Also a click of three graphs with and without their points of interest, and a step of the trace.
 
 #include "plotter/abscissae.h"
 #include "plotter/plotcanvas.h"
@@ -10,6 +11,7 @@
 #include "script/scriptcontrol.h"
 #include "tests/support/plotsampling.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -81,6 +83,55 @@ void BM_DragRedraw(benchmark::State &state)
         state.SkipWithError("a graph was not drawn whole");
 }
 
+const QString ThreeGraphs = QStringLiteral("cos(x); x^2; sin(x)*cos(x)/(1+x^2)");
+
+// A click of three graphs on the design's view; with the argument 1, «Особые точки» is on, so that
+// the click also finds, refines and rings their points.
+void BM_ClickWithPoints(benchmark::State &state)
+{
+    plotter::PlotWindow window;
+    window.findChild<QLineEdit *>(QStringLiteral("T"))->setText(ThreeGraphs);
+    if (state.range(0) == 1)
+        window.findChild<QAction *>(QStringLiteral("mnuPoints"))->setChecked(true);
+    for (auto _ : state) {
+        window.plot();
+        benchmark::DoNotOptimize(window.pointsOfInterest().points.data());
+    }
+    const std::size_t found = window.pointsOfInterest().points.size();
+    if ((found > 0) != (state.range(0) == 1))
+        state.SkipWithError("the points were not found as asked");
+    state.counters["points"] = double(found);
+}
+
+// One step of the trace along the third graph of three: the key, the formula at the new x, the
+// readout, its announcement and the point's mark.
+void BM_TraceStep(benchmark::State &state)
+{
+    plotter::PlotWindow window;
+    window.findChild<QLineEdit *>(QStringLiteral("T"))->setText(ThreeGraphs);
+    auto *canvas = window.findChild<plotter::PlotCanvas *>(QStringLiteral("Pic"));
+    window.plot();
+    const auto press = [canvas](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    };
+    press(Qt::Key_T);
+    press(Qt::Key_Down);
+    if (!window.findChild<QAction *>(QStringLiteral("mnuTrace"))->isChecked()) {
+        state.SkipWithError("the trace did not start");
+        return;
+    }
+    bool right = true;
+    for (auto _ : state) {
+        press(right ? Qt::Key_Right : Qt::Key_Left);
+        right = !right;
+        benchmark::DoNotOptimize(canvas->accessibleDescription().constData());
+    }
+    if (!canvas->accessibleDescription().startsWith(
+            QStringLiteral("y=sin(x)*cos(x)/(1+x^2): x = ")))
+        state.SkipWithError("the readout is not the third graph's");
+}
+
 void BM_CompiledSamples(benchmark::State &state)
 {
     const char *formula = Formulas[state.range(0)];
@@ -150,6 +201,16 @@ BENCHMARK(BM_DragRedraw)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ClickWithPoints)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TraceStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompiledSamples)
     ->DenseRange(0, int(std::size(Formulas)) - 1)
     ->Unit(benchmark::kMicrosecond)
@@ -209,6 +270,16 @@ int main(int argc, char **argv)
                         "of %.0f ms\n",
                 ratio, drag / 1000, drag <= target ? "within" : "over", target / 1000);
     }
+    const double plain = median("BM_ClickWithPoints", 0),
+                 withPoints = median("BM_ClickWithPoints", 1);
+    if (plain > 0 && withPoints > 0)
+        std::printf(
+            "points of interest of three graphs beyond the click: %.3f ms, %s the target of "
+            "5 ms\n",
+            (withPoints - plain) / 1000, withPoints - plain <= 5000 ? "within" : "over");
+    if (const auto step = recorder.medians.find("BM_TraceStep/"); step != recorder.medians.end())
+        std::printf("a step of the trace: %.3f ms, %s the target of 1 ms\n", step->second / 1000,
+            step->second <= 1000 ? "within" : "over");
     for (int i = 0; i < int(std::size(Formulas)); ++i) {
         const double click = median("BM_WholeClick", i);
         const double compiled = median("BM_CompiledSamples", i);

@@ -1,5 +1,6 @@
 #include "plotter/plotcanvas.h"
 
+#include "plotter/plotview.h"
 #include "shell/twips.h"
 
 #include <QApplication>
@@ -31,8 +32,6 @@ int toPixel(double value)
     return value < truncated ? truncated - 1 : truncated;
 }
 
-// The view's change for one notch of the wheel and for + and -.
-constexpr double ZoomStep = 1.25;
 // The arrow keys move the view by this part of it.
 constexpr double PanStep = 0.1;
 
@@ -387,6 +386,10 @@ bool PlotCanvas::requestByKey(const QKeyEvent *event)
     case Qt::Key_G:
         if (!event->isAutoRepeat())
             emit gridRequested();
+        return true;
+    case Qt::Key_P:
+        if (!event->isAutoRepeat())
+            emit pointsRequested();
         return true;
     default:
         return false;

@@ -73,9 +73,10 @@ signals:
     void zoomRequested(double x, double y, double xFactor, double yFactor);
     // A drag or an arrow key asks to move the view by dx and dy units.
     void panRequested(double dx, double dy);
-    // Home, G, Ctrl+C and Ctrl+S on the focused canvas.
+    // Home, G, P, Ctrl+C and Ctrl+S on the focused canvas.
     void homeRequested();
     void gridRequested();
+    void pointsRequested();
     void copyRequested();
     void saveRequested();
     // The mouse moved over the canvas without a button, to the user abscissa x.

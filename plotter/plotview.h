@@ -16,6 +16,9 @@ struct PlotView {
 
 inline constexpr PlotView DesignView {};
 
+// The view's change for one notch of the wheel and for + and -.
+inline constexpr double ZoomStep = 1.25;
+
 // How far a view may zoom: the units across it, on either axis, and how far from the origin an
 // edge may lie, so that every label keeps its plain digits.
 inline constexpr double NarrowestSpan = 1e-6;

@@ -6,6 +6,8 @@
 #include "plotter/plotfile.h"
 #include "plotter/plotfilename.h"
 #include "plotter/plotlegend.h"
+#include "plotter/plotmarks.h"
+#include "plotter/pointswindow.h"
 #include "shell/accessibletext.h"
 #include "shell/localeregional.h"
 #include "shell/messages.h"
@@ -19,7 +21,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QToolTip>
 
@@ -106,6 +111,10 @@ PlotWindow::PlotWindow(QWidget *parent)
 {
     m_canvas = new PlotCanvas(this);
     m_canvas->setGeometry(shell::twipsRect(120, 120, 8055, 4215));
+    m_marks = new PlotMarks(m_canvas);
+    // Made before the busy input is watched: the filter installed last sees the canvas's input
+    // first, so that a key that came during a plot is dropped before the trace acts on it.
+    m_trace = new Trace(m_canvas, m_marks, *this, this);
     shell::buildControls(this, Controls);
     setSegments(Frame);
 
@@ -135,6 +144,28 @@ PlotWindow::PlotWindow(QWidget *parent)
     m_grid = m_menu->addAction(QStringLiteral("Се&тка\tG"), this, &PlotWindow::toggleGrid);
     m_grid->setObjectName(QStringLiteral("mnuGrid"));
     m_grid->setCheckable(true);
+    m_menu->addSeparator();
+    m_traceAction = m_menu->addAction(QStringLiteral("Т&рассировка\tT"));
+    m_traceAction->setObjectName(QStringLiteral("mnuTrace"));
+    m_traceAction->setCheckable(true);
+    connect(m_traceAction, &QAction::triggered, m_trace,
+        [this](bool on) { on ? m_trace->start() : m_trace->stop(); });
+    connect(m_trace, &Trace::activeChanged, m_traceAction, &QAction::setChecked);
+    connect(m_trace, &Trace::activeChanged, this, [this](bool on) {
+        if (!on)
+            describe();
+    });
+    connect(m_trace, &Trace::zoomRequested, this, &PlotWindow::zoom);
+    m_pointsAction = m_menu->addAction(QStringLiteral("&Особые точки\tP"));
+    m_pointsAction->setObjectName(QStringLiteral("mnuPoints"));
+    m_pointsAction->setCheckable(true);
+    connect(m_pointsAction, &QAction::triggered, this, [this] {
+        if (m_canvas->hasPicture())
+            changeView(m_view);
+    });
+    m_pointsListAction = m_menu->addAction(
+        QStringLiteral("С&писок особых точек…"), this, &PlotWindow::openPointsList);
+    m_pointsListAction->setObjectName(QStringLiteral("mnuPointsList"));
     enableMenu();
     m_chooseSaveFile = [](QWidget *parent, const QString &caption, const QString &proposed,
                            const QString &filters, QString *selectedFilter) {
@@ -147,10 +178,18 @@ PlotWindow::PlotWindow(QWidget *parent)
     connect(m_canvas, &PlotCanvas::panRequested, this, &PlotWindow::pan);
     connect(m_canvas, &PlotCanvas::homeRequested, this, &PlotWindow::showDesignView);
     connect(m_canvas, &PlotCanvas::gridRequested, m_grid, &QAction::trigger);
+    connect(m_canvas, &PlotCanvas::pointsRequested, m_pointsAction, &QAction::trigger);
     connect(m_canvas, &PlotCanvas::copyRequested, this, &PlotWindow::copyPlot);
     connect(m_canvas, &PlotCanvas::saveRequested, this, &PlotWindow::savePlot);
     connect(m_canvas, &PlotCanvas::hovered, this, &PlotWindow::showCoordinates);
     connect(m_formula, &QLineEdit::returnPressed, this, &PlotWindow::plot);
+}
+
+// The list of points belongs to the plot: its frame in the main window's area closes with it.
+PlotWindow::~PlotWindow()
+{
+    if (m_pointsWindow && m_pointsWindow->parentWidget() != this)
+        delete m_pointsWindow->parentWidget();
 }
 
 void PlotWindow::plot()
@@ -240,9 +279,19 @@ void PlotWindow::draw()
                 legend.push_back({ QStringLiteral("y=") + graph.formula, graph.ink });
             DrawLegend(*m_canvas, legend);
         }
+        m_functions.clear();
+        m_points = {};
+        if (pointsWanted())
+            findPoints(budget, busy);
+        const QScopedValueRollback<std::optional<script::Deadline>> drawing(
+            m_drawingUntil, budget.deadline);
+        m_trace->follow();
         m_stopped = busy.stopped();
     }
     describe();
+    if (m_trace->isActive())
+        m_canvas->setAccessibleDescription(m_trace->readout());
+    showPoints();
     if (std::exchange(m_drawAgain, false))
         changeView(m_view);
 }
@@ -298,11 +347,16 @@ void PlotWindow::toggleGrid()
 }
 
 // «x = 1,25   y = 0,3153»: x to the width of a pixel, and each graph's y at the sample nearest to
-// x, if one lies within a sample's spacing or so.
+// x, if one lies within a sample's spacing or so; over a ring, what its point is.
 void PlotWindow::showCoordinates(double x, const QPoint &globalPos)
 {
     if (!m_canvas->hasPicture())
         return;
+    if (const QString marked = m_marks->tipAt(m_canvas->mapFromGlobal(globalPos));
+        !marked.isEmpty()) {
+        QToolTip::showText(globalPos, marked, m_canvas, m_canvas->rect());
+        return;
+    }
     const double pixel = m_view.width() / m_canvas->image().width();
     const int decimals = std::max(0, int(std::ceil(-std::log10(pixel))));
     QString text = QStringLiteral("x = ") + regionalNumber(x, 'f', decimals);
@@ -353,6 +407,106 @@ void PlotWindow::enableMenu()
     const bool picture = m_canvas->hasPicture();
     m_copy->setEnabled(picture);
     m_save->setEnabled(picture);
+    m_traceAction->setEnabled(picture);
+}
+
+plotter::FormulaFunction &PlotWindow::functionOf(std::size_t graph)
+{
+    if (m_functions.size() != m_graphs.size()) {
+        m_functions.clear();
+        for (const Graph &g : m_graphs)
+            m_functions.emplace_back(m_scriptControl, g.formula.toStdString());
+    }
+    return m_functions[graph];
+}
+
+QString PlotWindow::tracedTitle(int graph) const
+{
+    return QStringLiteral("y=") + m_graphs[std::size_t(graph)].formula;
+}
+
+script::Result<double> PlotWindow::tracedValue(int graph, double x)
+{
+    plotter::FormulaFunction &function = functionOf(std::size_t(graph));
+    // Within a drawing, the drawing's budget and busy stretch hold.
+    if (m_drawingUntil)
+        return function.valueAt(x, *m_drawingUntil);
+    shell::BusyStretch busy(m_busyInput);
+    return function.valueAt(x, plotter::ClickBudget(m_scriptControl.Timeout).deadline);
+}
+
+bool PlotWindow::pointsWanted() const
+{
+    return m_pointsAction->isChecked() || m_pointsWindow;
+}
+
+void PlotWindow::findPoints(const plotter::SamplingBudget &budget, shell::BusyStretch &busy)
+{
+    std::vector<plotter::SearchedGraph> graphs;
+    for (std::size_t i = 0; i < m_graphs.size(); ++i) {
+        plotter::FormulaFunction &function = functionOf(i);
+        graphs.push_back({ [&function, &budget](double x) -> std::optional<double> {
+                              const script::Result<double> y = function.valueAt(x, budget.deadline);
+                              if (!y.ok())
+                                  return std::nullopt;
+                              return y.value();
+                          },
+            m_graphs[i].sampling.points });
+    }
+    // The search runs where the plot's sampling runs, so that Esc stops it too.
+    m_points = busy.run([&] {
+        return plotter::FindPointsOfInterest(graphs, m_view.left, m_view.right,
+            m_view.width() / double(plotter::Abscissae().size()),
+            [&budget, stop = busy.stopToken()] {
+                return stop.stop_requested() || budget.now() >= budget.deadline;
+            });
+    });
+}
+
+void PlotWindow::showPoints()
+{
+    std::vector<PlotMarks::Ring> rings;
+    std::vector<PointsWindow::Row> rows;
+    for (const plotter::PointOfInterest &point : m_points.points) {
+        const QString kind = QString::fromUtf8(plotter::PointKindName(point.kind));
+        const Graph &graph = m_graphs[point.graph];
+        rings.push_back({ point.x, point.y, graph.ink, kind });
+        QString title = QStringLiteral("y=") + graph.formula;
+        if (point.kind == plotter::PointKind::Intersection)
+            title += QStringLiteral(" и y=") + m_graphs[point.other].formula;
+        rows.push_back({ title, kind, point.x, point.y });
+    }
+    if (!m_pointsAction->isChecked())
+        rings.clear();
+    m_marks->setRings(std::move(rings));
+    if (m_pointsWindow)
+        m_pointsWindow->showPoints(std::move(rows), m_points.cutShort);
+}
+
+void PlotWindow::openPointsList()
+{
+    if (!m_pointsWindow) {
+        m_pointsWindow = new PointsWindow;
+        auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+        if (QMdiArea *area = frame ? frame->mdiArea() : nullptr) {
+            QMdiSubWindow *sub = area->addSubWindow(m_pointsWindow);
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+        } else {
+            m_pointsWindow->setParent(this, Qt::Tool);
+            m_pointsWindow->setAttribute(Qt::WA_DeleteOnClose);
+        }
+    }
+    // The list shows the points that the rings mark.
+    m_pointsAction->setChecked(true);
+    QWidget *shown = m_pointsWindow->parentWidget() && m_pointsWindow->parentWidget() != this
+        ? m_pointsWindow->parentWidget()
+        : m_pointsWindow.data();
+    shown->show();
+    shown->raise();
+    if (m_canvas->hasPicture())
+        changeView(m_view);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(shown))
+        sub->mdiArea()->setActiveSubWindow(sub);
 }
 
 void PlotWindow::showMenu(const QPoint &globalPos)

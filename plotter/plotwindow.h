@@ -1,16 +1,21 @@
 #pragma once
 
 #include "plotter/abscissae.h"
+#include "plotter/formulafunction.h"
 #include "plotter/plotview.h"
+#include "plotter/pointsofinterest.h"
 #include "plotter/sampling.h"
+#include "plotter/trace.h"
 #include "script/scriptcontrol.h"
 #include "shell/busyinput.h"
 #include "shell/designform.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -22,12 +27,15 @@ class QMenu;
 namespace plotter {
 
 class PlotCanvas;
+class PlotMarks;
+class PointsWindow;
 
 // "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ" (Forma): a click on the canvas Pic draws the axes and the graphs of
 // the formulas in T, separated by «;». The wheel, a drag and the canvas's keys move the window's
 // own view, which starts as the design's; the canvas's menu copies the picture, saves it as PNG
-// or SVG, returns to the design's view and turns the grid on and off.
-class PlotWindow : public shell::DesignSurface {
+// or SVG, returns to the design's view and turns the grid on and off, traces a graph and marks and
+// lists the points of interest.
+class PlotWindow : public shell::DesignSurface, private Trace::Graphs {
 public:
     // Asks for the file to save into, with the arguments of QFileDialog::getSaveFileName, which it
     // is unless replaced: the empty text when the user cancels.
@@ -35,6 +43,7 @@ public:
         const QString &proposed, const QString &filters, QString *selectedFilter)>;
 
     explicit PlotWindow(QWidget *parent = nullptr);
+    ~PlotWindow() override;
 
     // The whole plot of one click on Pic: the axes, then the samples of each formula, all within
     // one budget of the engine's Timeout. A message says when the budget cut the plot short, or,
@@ -50,6 +59,9 @@ public:
     script::ScriptControl &scriptControl() { return m_scriptControl; }
 
     void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+
+    // The points of interest of the last drawing, while «Особые точки» or their list is on.
+    const plotter::PointSearch &pointsOfInterest() const { return m_points; }
 
 private:
     struct Graph {
@@ -74,6 +86,20 @@ private:
     void describe();
     void showMenu(const QPoint &globalPos);
     void enableMenu();
+    // The graph's formula as a function of a double x, parsed once per drawing.
+    plotter::FormulaFunction &functionOf(std::size_t graph);
+    int tracedGraphs() const override { return int(m_graphs.size()); }
+    QString tracedTitle(int graph) const override;
+    QRgb tracedInk(int graph) const override { return m_graphs[std::size_t(graph)].ink; }
+    // One evaluation with the engine's Timeout, input that came meanwhile dropped; within a
+    // drawing, part of it.
+    script::Result<double> tracedValue(int graph, double x) override;
+    bool pointsWanted() const;
+    void findPoints(const plotter::SamplingBudget &budget, shell::BusyStretch &busy);
+    // The rings of the points on the canvas, while «Особые точки» is on, and their list.
+    void showPoints();
+    // «Список особых точек…»: the window frmPoints beside the plot, in the main window's area.
+    void openPointsList();
     // «Копировать график»: the canvas's image onto the clipboard.
     void copyPlot();
     // «Сохранить график…»: asks for a file, offered under the name of the plotted formula, and
@@ -87,6 +113,15 @@ private:
     QAction *m_save = nullptr;
     QAction *m_designView = nullptr;
     QAction *m_grid = nullptr;
+    QAction *m_traceAction = nullptr;
+    QAction *m_pointsAction = nullptr;
+    QAction *m_pointsListAction = nullptr;
+    PlotMarks *m_marks = nullptr;
+    Trace *m_trace = nullptr;
+    QPointer<PointsWindow> m_pointsWindow;
+    std::vector<plotter::FormulaFunction> m_functions; // of m_graphs, made when first needed
+    plotter::PointSearch m_points;
+    std::optional<script::Deadline> m_drawingUntil; // while a drawing runs, its deadline
     SaveFileChooser m_chooseSaveFile;
     QString m_plotted; // T's text at the last click, which T no longer holds once it is edited
     QStringList m_formulas; // the formulas of the last click

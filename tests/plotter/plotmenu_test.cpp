@@ -74,7 +74,11 @@ protected:
         save = control<QAction>(window, "mnuSavePlot");
         designView = control<QAction>(window, "mnuDesignView");
         grid = control<QAction>(window, "mnuGrid");
-        ASSERT_TRUE(canvas && formula && menu && copy && save && designView && grid);
+        trace = control<QAction>(window, "mnuTrace");
+        points = control<QAction>(window, "mnuPoints");
+        pointsList = control<QAction>(window, "mnuPointsList");
+        ASSERT_TRUE(canvas && formula && menu && copy && save && designView && grid && trace
+            && points && pointsList);
         ASSERT_TRUE(folder.isValid());
         window->setSaveFileChooser(
             [this](QWidget *parent, const QString &caption, const QString &proposed,
@@ -167,6 +171,9 @@ protected:
     QAction *save = nullptr;
     QAction *designView = nullptr;
     QAction *grid = nullptr;
+    QAction *trace = nullptr;
+    QAction *points = nullptr;
+    QAction *pointsList = nullptr;
     Chooser chooser;
     QTemporaryDir folder;
 };
@@ -176,17 +183,27 @@ TEST_F(PlotMenuTest, TheRightButtonAndTheMenuKeyOpenTheMenuWhichWaitsForTheFirst
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     for (const bool byMouse : { true, false }) {
         ASSERT_EQ(byMouse ? rightClick() : menuKey(), menu);
-        ASSERT_EQ(menu->actions().size(), 5);
+        ASSERT_EQ(menu->actions().size(), 9);
         EXPECT_EQ(menu->actions()[0], copy);
         EXPECT_EQ(menu->actions()[1], save);
         EXPECT_TRUE(menu->actions()[2]->isSeparator());
         EXPECT_EQ(menu->actions()[3], designView);
         EXPECT_EQ(menu->actions()[4], grid);
+        EXPECT_TRUE(menu->actions()[5]->isSeparator());
+        EXPECT_EQ(menu->actions()[6], trace);
+        EXPECT_EQ(menu->actions()[7], points);
+        EXPECT_EQ(menu->actions()[8], pointsList);
         // Each with its access letter and, after the tab, the canvas's key that does the same.
         EXPECT_EQ(copy->text(), "&Копировать график\tCtrl+C");
         EXPECT_EQ(save->text(), "&Сохранить график…\tCtrl+S");
         EXPECT_EQ(designView->text(), "&Исходный масштаб\tHome");
         EXPECT_EQ(grid->text(), "Се&тка\tG");
+        EXPECT_EQ(trace->text(), "Т&рассировка\tT");
+        EXPECT_EQ(points->text(), "&Особые точки\tP");
+        EXPECT_EQ(pointsList->text(), "С&писок особых точек…");
+        EXPECT_FALSE(trace->isEnabled()) << "there is nothing to trace before the first plot";
+        EXPECT_TRUE(trace->isCheckable());
+        EXPECT_TRUE(points->isCheckable());
         EXPECT_FALSE(copy->isEnabled());
         EXPECT_FALSE(save->isEnabled());
         EXPECT_TRUE(designView->isEnabled());
@@ -207,6 +224,7 @@ TEST_F(PlotMenuTest, TheRightButtonAndTheMenuKeyOpenTheMenuWhichWaitsForTheFirst
     for (const bool byMouse : { true, false }) {
         ASSERT_EQ(byMouse ? rightClick() : menuKey(), menu);
         EXPECT_TRUE(copy->isEnabled());
+        EXPECT_TRUE(trace->isEnabled());
         EXPECT_TRUE(save->isEnabled());
         // Opening the menu changes nothing else of the canvas.
         EXPECT_NE(canvas->image().pixel(0, canvas->image().height() / 2), White);
