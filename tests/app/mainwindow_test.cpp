@@ -185,11 +185,12 @@ TEST(MainWindow, ClientAreaScrollsWhenAChildExtendsBeyondIt)
     EXPECT_TRUE(window.mdiArea()->horizontalScrollBar()->isVisible());
 }
 
+// The plotter's window grows (tests/plotter/plotgrow_test.cpp); the others keep the design's frame.
 TEST(MainWindow, ToolWindowsHaveAFixedFrameWithACloseBoxOnly)
 {
     MainWindow window;
     window.show();
-    for (Tool tool : { Tool::Calculator, Tool::Formula, Tool::Plotter }) {
+    for (Tool tool : { Tool::Calculator, Tool::Formula }) {
         QMdiSubWindow *sub = window.openTool(tool);
         const Qt::WindowFlags flags = sub->windowFlags();
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
