@@ -35,6 +35,10 @@ const QColor ClientBackground { 0x80, 0x80, 0x80 };
 constexpr Qt::WindowFlags DialogFrame = Qt::SubWindow | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
     | Qt::MSWindowsFixedSizeDialogHint;
+// The plotter's frame can also be resized and maximized.
+constexpr Qt::WindowFlags GrowingFrame = Qt::SubWindow | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+    | Qt::WindowMaximizeButtonHint;
 
 struct ToolDesign {
     const char *action;
@@ -44,9 +48,10 @@ struct ToolDesign {
 };
 
 const ToolDesign Tools[] = {
-    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame, []() -> QWidget * { return new calculator::CalculatorWindow; } },
+    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame,
+        []() -> QWidget * { return new calculator::CalculatorWindow; } },
     { "jik", "&ВЫЧИСЛИТЕЛЬ ФОРМУЛ", DialogFrame, []() -> QWidget * { return new FormulaWindow; } },
-    { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", DialogFrame | Qt::WindowSystemMenuHint,
+    { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", GrowingFrame,
         []() -> QWidget * { return new plotter::PlotWindow; } },
 };
 
@@ -164,9 +169,13 @@ QMdiSubWindow *MainWindow::openTool(Tool tool)
         // stop of its own: Tab and Shift+Tab go round the window's controls only.
         slot->setFocusPolicy(Qt::ClickFocus);
         slot->setWindowIcon(windowIcon());
-        // The frame follows the fixed client area: the user cannot resize the window.
+        // The frame follows the client area: the user cannot resize a window of a fixed one, and
+        // the one that grows opens at its design's size, its smallest.
         slot->adjustSize();
-        slot->setFixedSize(slot->size());
+        if (content->minimumSize() == content->maximumSize())
+            slot->setFixedSize(slot->size());
+        else
+            slot->setMinimumSize(slot->size());
     }
     slot->show();
     m_mdi->setActiveSubWindow(slot);
@@ -188,8 +197,8 @@ void MainWindow::setTimeSource(std::function<QTime()> source)
 void MainWindow::updateCaption()
 {
     const QTime now = m_now();
-    const std::string caption
-        = texts::ClockCaption(m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
+    const std::string caption = texts::ClockCaption(
+        m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
     setWindowTitle(QString::fromStdString(caption));
 }
 

@@ -26,7 +26,8 @@ class PlotCanvas;
 // "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ" (Forma): a click on the canvas Pic draws the axes and the graphs of
 // the formulas in T, separated by «;». The wheel, a drag and the canvas's keys move the window's
 // own view, which starts as the design's; the canvas's menu copies the picture, saves it as PNG
-// or SVG, returns to the design's view and turns the grid on and off.
+// or SVG, returns to the design's view and turns the grid on and off. The window opens at the
+// design's size and grows from there: the canvas takes the growth, the view keeps its ranges.
 class PlotWindow : public shell::DesignSurface {
 public:
     // Asks for the file to save into, with the arguments of QFileDialog::getSaveFileName, which it
@@ -50,6 +51,9 @@ public:
 
     void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     struct Graph {
         QString formula;
@@ -63,6 +67,9 @@ private:
     // The view changes, and a redraw is asked for; it runs once the input that waits is handled,
     // so that however slow a drawing is, at most one waits and the last view is drawn.
     void changeView(const plotter::PlotView &view);
+    // The design's places, with the canvas and the frame around it grown by the window's growth
+    // beyond the design's size, and T and the labels below moved down by its height.
+    void placeControls(QSize grown);
     void redrawPending();
     void zoom(double x, double y, double xFactor, double yFactor);
     void pan(double dx, double dy);

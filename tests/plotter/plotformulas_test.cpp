@@ -61,19 +61,24 @@ TEST_F(PlotFormulasTest, ASemicolonInsideAStringLiteralSeparatesNothing)
         << catcher.messages[0].text.toStdString();
 }
 
+// What an empty T plots and says, a T of separators and blanks plots and says too.
 TEST_F(PlotFormulasTest, SeparatorsAloneAreAnEmptyFormula)
 {
     MessageBoxCatcher empty;
     plot(QString());
-    ASSERT_EQ(empty.messages.size(), 1);
+    const QImage picture = image().copy();
     const QString said = canvas->accessibleDescription();
+    ASSERT_TRUE(said.endsWith(QStringLiteral("; y=: 4000 точек из 4000"))) << said.toStdString();
     for (const char *text : { ";", " ; ;  ", ";;;;;;;;;;" }) {
         SCOPED_TRACE(text);
+        plot(QStringLiteral("cos(x)"));
         MessageBoxCatcher catcher;
         plot(QString::fromUtf8(text));
-        ASSERT_EQ(catcher.messages.size(), 1);
-        EXPECT_EQ(catcher.messages[0].text, empty.messages[0].text);
+        ASSERT_EQ(catcher.messages.size(), empty.messages.size());
+        for (qsizetype i = 0; i < catcher.messages.size(); ++i)
+            EXPECT_EQ(catcher.messages[i].text, empty.messages[i].text);
         EXPECT_EQ(canvas->accessibleDescription(), said);
+        EXPECT_EQ(image(), picture);
     }
 }
 
