@@ -9,11 +9,13 @@
 #include "tests/support/plotfixture.h"
 #include "tests/support/widgettest.h"
 
+#include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -88,6 +90,41 @@ protected:
     MainWindow main;
 };
 
+// As a user found it: the view zoomed out, panned far along x with the arrow keys, then zoomed in
+// on x alone with Ctrl and the wheel as far as it goes; every step is drawn and labelled.
+TEST_F(PlotLabelsTest, APanFarOutAndAZoomInOnXAreDrawn)
+{
+    plot(QStringLiteral("cos(x)"));
+    const QPointF centre = QRectF(canvas->contentsRect()).center();
+    const auto turn = [&](int notches, Qt::KeyboardModifiers modifiers) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent event(centre, canvas->mapToGlobal(centre), QPoint(),
+                QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                false);
+            QApplication::sendEvent(canvas, &event);
+        }
+        QApplication::processEvents();
+    };
+    turn(-70, Qt::NoModifier);
+    ASSERT_GT(plotter->view().width(), 5e5);
+    canvas->setFocus();
+    for (int i = 0; i < 2000; ++i)
+        QCoreApplication::postEvent(canvas, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, {}));
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    ASSERT_GT(plotter->view().left, 1e8);
+    turn(140, Qt::ControlModifier);
+    EXPECT_LT(plotter->view().width(), 2e-6);
+    EXPECT_GT(plotter->view().left, 1e8);
+    EXPECT_TRUE(canvas->accessibleDescription().endsWith(QStringLiteral("4000 точек из 4000")))
+        << canvas->accessibleDescription().toStdString();
+    int labelled = 0;
+    const int axis = canvas->pixelOf(0, 0).y();
+    for (int x = 0; x < image().width(); ++x)
+        labelled += inked(x, axis + 5);
+    EXPECT_GT(labelled, 5) << "the x axis's labels";
+}
+
 // The x axis's labels hang below it from their ticks: near the right edge a label that would not
 // fit is left out, so no ink of a label reaches the last columns. Zoomed in step by step around
 // 5,98124 the labels grow long and their ticks fall anywhere.
@@ -100,10 +137,9 @@ TEST_F(PlotLabelsTest, ALabelIsShownWholeOrNotAtAll)
         const int axis = canvas->pixelOf(0, 0).y();
         for (int y = axis + 1; y <= axis + band && y < image().height(); ++y) {
             for (int x = image().width() - 2; x < image().width(); ++x)
-                ASSERT_FALSE(inked(x, y)) << "notch " << notch << ", view from "
-                                          << plotter->view().left << " to "
-                                          << plotter->view().right << ": ink at " << x << ", "
-                                          << y;
+                ASSERT_FALSE(inked(x, y))
+                    << "notch " << notch << ", view from " << plotter->view().left << " to "
+                    << plotter->view().right << ": ink at " << x << ", " << y;
         }
     }
 }
