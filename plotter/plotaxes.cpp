@@ -84,16 +84,20 @@ private:
     std::string m_separator;
 };
 
+// Far from the origin the doubles lie further apart than a pixel of a narrow view: a step spans
+// at least this many of their spacings, so that the ticks are distinct doubles and their labels,
+// whose last digit stands for a fifth of the step or more, say them exactly.
+constexpr double LeastDoublesPerStep = 16;
+
 // The smallest step whose labels keep apart along an axis from low to high of the given length.
-// Far from the origin the doubles lie further apart than a pixel of a narrow view: the step is
-// then some of their spacing, so that the ticks are distinct and their labels say them exactly.
 template <typename Room>
 plotter::TickStep stepFor(double low, double high, double pixels, Room room)
 {
     const double span = high - low;
     const double far = std::max(std::fabs(low), std::fabs(high));
     const double spacing = std::nextafter(far, std::numeric_limits<double>::infinity()) - far;
-    plotter::TickStep step = plotter::SmallestTickStep(std::max(span / pixels, 16 * spacing));
+    plotter::TickStep step
+        = plotter::SmallestTickStep(std::max(span / pixels, LeastDoublesPerStep * spacing));
     while (step.size() * pixels / span < room(step))
         step = step.next();
     return step;
