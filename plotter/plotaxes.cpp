@@ -135,7 +135,10 @@ void drawViewAxes(PlotCanvas &canvas, const plotter::PlotView &view, const AxisL
     const double rowY = canvas.userOf({ 0, labelRow + 0.5 }).y();
     for (const double t : x.at) {
         const QString text = labels.text(t, x.step);
-        if (canvas.pixelOf(t, rowY).x() + int(labels.width(text) * ratio) > area.width())
+        // The labels stand further apart than the widest of them is wide: only the last can
+        // reach past the edge.
+        if (t == x.at.back()
+            && canvas.pixelOf(t, rowY).x() + int(labels.width(text) * ratio) > area.width())
             continue;
         canvas.moveTo(t, rowY);
         canvas.printText(text);
