@@ -84,7 +84,7 @@ TEST(TickTexts, TheDesignsRuleWithTheRegionalSeparatorALeadingZeroAndNoExponent)
         { -0.5, { 5, -1 }, ",", "-0,5 " },
         { -0.2, { 1, -1 }, ",", "-0,2 " },
         { 0.5, { 5, -1 }, ".", " 0.5 " },
-        { -0.2, { 2, -1 }, "\xD9\xAB", "-0\xD9\xAB" "2 " },
+        { -0.2, { 2, -1 }, "\u066B", "-0\u066B2 " },
         { -1.5, { 5, -1 }, ",", "-1,5 " },
         { 3, { 5, -1 }, ".", " 3.0 " },
         { 0.25, { 5, -2 }, ",", " 0,25 " },
@@ -99,7 +99,8 @@ TEST(TickTexts, TheDesignsRuleWithTheRegionalSeparatorALeadingZeroAndNoExponent)
         EXPECT_EQ(plotter::TickText(c.value, c.step, c.separator), c.text) << c.value;
     // Whole numbers read as the designed labels.
     for (int i = -10; i <= 10; ++i)
-        EXPECT_EQ(plotter::TickText(i, { 1, 0 }, ","), texts::PlainTextFromSingle(float(i)) + " ") << i;
+        EXPECT_EQ(plotter::TickText(i, { 1, 0 }, ","), texts::PlainTextFromSingle(float(i)) + " ")
+            << i;
 }
 
 } // namespace
