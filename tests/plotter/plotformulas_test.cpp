@@ -86,9 +86,10 @@ TEST_F(PlotFormulasTest, SeparatorsAloneAreAnEmptyFormula)
 // formulas of thousands of characters still make a tooltip of a few lines.
 TEST_F(PlotFormulasTest, LongFormulasKeepTheTooltipShort)
 {
+    // Blanks make a formula long and leave it as quick to evaluate as a short one.
     QStringList formulas;
     for (int i = 0; i < 8; ++i)
-        formulas.append(QString::number(i) + QStringLiteral("+0*x").repeated(2000));
+        formulas.append(QStringLiteral("%1 %2+ 0*x").arg(i).arg(QString(7990, QLatin1Char(' '))));
     plot(formulas.join(QStringLiteral("; ")));
     ASSERT_EQ(canvas->accessibleDescription().count(QStringLiteral("4000 точек из 4000")), 8);
     const QPoint pos = canvas->contentsRect().center();
@@ -98,7 +99,7 @@ TEST_F(PlotFormulasTest, LongFormulasKeepTheTooltipShort)
     const QStringList lines = QToolTip::text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 9) << QToolTip::text().left(200).toStdString();
     for (int i = 1; i <= 8; ++i) {
-        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("y=%1+0*x").arg(i - 1)))
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("y=%1  ").arg(i - 1)))
             << lines[i].left(100).toStdString();
         EXPECT_TRUE(lines[i].endsWith(QStringLiteral(": %1").arg(i - 1)))
             << lines[i].right(100).toStdString();
