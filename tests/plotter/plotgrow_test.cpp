@@ -37,7 +37,7 @@ protected:
     {
         EXPECT_EQ(form->size(), shell::twipsSize(8295, 5400) + QSize(dx, dy));
         EXPECT_EQ(canvas->geometry(), twipsRect(120, 120, 8055, 4215).adjusted(0, 0, dx, dy));
-        EXPECT_EQ(image().size(), canvas->contentsRect().size());
+        EXPECT_EQ(image().size(), canvas->contentsRect().size() * canvas->devicePixelRatio());
         EXPECT_EQ(formula->geometry(), twipsRect(480, 4560, 4215, 375).translated(0, dy));
         EXPECT_EQ(control<QLabel>(form, "Label1")->geometry(),
             twipsRect(120, 4560, 255, 255).translated(0, dy));
@@ -79,17 +79,19 @@ TEST_F(PlotGrowTest, TheFrameOutlinesTheGrownCanvas)
 {
     grow(120, 60);
     const QImage shot = form->grab().toImage();
+    const int ratio = int(shot.devicePixelRatio());
+    const auto pixel = [&](int x, int y) { return shot.pixel(x * ratio, y * ratio); };
     const QRgb line = form->palette().color(QPalette::WindowText).rgb();
     const int right = shell::twips(8280) + 120, bottom = shell::twips(4440) + 60;
     for (int x = 0; x <= right; x += 23) {
-        EXPECT_EQ(shot.pixel(x, 0), line) << x;
-        EXPECT_EQ(shot.pixel(x, bottom), line) << x;
+        EXPECT_EQ(pixel(x, 0), line) << x;
+        EXPECT_EQ(pixel(x, bottom), line) << x;
     }
     for (int y = 0; y <= bottom; y += 17) {
-        EXPECT_EQ(shot.pixel(0, y), line) << y;
-        EXPECT_EQ(shot.pixel(right, y), line) << y;
+        EXPECT_EQ(pixel(0, y), line) << y;
+        EXPECT_EQ(pixel(right, y), line) << y;
     }
-    EXPECT_NE(shot.pixel(shell::twips(8280), 10), line) << "the design's right edge moved";
+    EXPECT_NE(pixel(shell::twips(8280), 10), line) << "the design's right edge moved";
 }
 
 // A resize redraws the last plot at the new size in the same view: the axes stay at the view's
