@@ -35,6 +35,10 @@ const QColor ClientBackground { 0x80, 0x80, 0x80 };
 constexpr Qt::WindowFlags DialogFrame = Qt::SubWindow | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
     | Qt::MSWindowsFixedSizeDialogHint;
+// The plotter's frame can also be resized and maximized.
+constexpr Qt::WindowFlags GrowingFrame = Qt::SubWindow | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+    | Qt::WindowMaximizeButtonHint;
 
 struct ToolDesign {
     const char *action;
@@ -49,8 +53,8 @@ const ToolDesign Tools[] = {
         []() -> QWidget * { return new calculator::CalculatorWindow; } },
     { "jik", "&ВЫЧИСЛИТЕЛЬ ФОРМУЛ", DialogFrame, 7320, 5925,
         []() -> QWidget * { return new FormulaWindow; } },
-    { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", DialogFrame | Qt::WindowSystemMenuHint, 8295,
-        5400, []() -> QWidget * { return new plotter::PlotWindow; } },
+    { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", GrowingFrame, 8295, 5400,
+        []() -> QWidget * { return new plotter::PlotWindow; } },
 };
 
 // The size of a tool window with the frame that the style draws round its design client area,
@@ -190,9 +194,13 @@ QMdiSubWindow *MainWindow::openTool(Tool tool)
         // stop of its own: Tab and Shift+Tab go round the window's controls only.
         slot->setFocusPolicy(Qt::ClickFocus);
         slot->setWindowIcon(windowIcon());
-        // The frame follows the fixed client area: the user cannot resize the window.
+        // The frame follows the client area: the user cannot resize a window of a fixed one, and
+        // the one that grows opens at its design's size, its smallest.
         slot->adjustSize();
-        slot->setFixedSize(slot->size());
+        if (content->minimumSize() == content->maximumSize())
+            slot->setFixedSize(slot->size());
+        else
+            slot->setMinimumSize(slot->size());
     }
     slot->show();
     m_mdi->setActiveSubWindow(slot);

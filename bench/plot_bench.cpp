@@ -1,8 +1,9 @@
 // One whole click of the plotter (axes, 4000 samples, points set into the canvas image, no window
 // shown) for four formulas, a redraw of three graphs after a view change as a drag makes it, at
-// the device pixel ratios 1 and 2, and the 4000 samples of the compiled formula against 4000 calls
-// of Eval on the texts that a letter-by-letter substitution of x builds afresh for every sample.
-// Also a click of three graphs with and without their points of interest, and a step of the trace.
+// the device pixel ratios 1 and 2, the tooltip at a mouse move over eight long formulas, and the
+// 4000 samples of the compiled formula against 4000 calls of Eval on the texts that a
+// letter-by-letter substitution of x builds afresh for every sample. Also a click of three graphs
+// with and without their points of interest, and a step of the trace.
 
 #include "plotter/abscissae.h"
 #include "plotter/plotcanvas.h"
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QToolTip>
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +135,35 @@ void BM_TraceStep(benchmark::State &state)
         state.SkipWithError("the readout is not the third graph's");
 }
 
+// One move of the mouse over the canvas after a plot of eight formulas of 8000 characters each:
+// the tooltip with the cursor's x and each graph's y there, alternately at two places.
+void BM_TooltipMove(benchmark::State &state)
+{
+    QStringList formulas;
+    for (int i = 0; i < 8; ++i)
+        formulas.append(QString::number(i) + QStringLiteral("+0*x").repeated(1999) + "+ 0");
+    plotter::PlotWindow window;
+    window.findChild<QLineEdit *>(QStringLiteral("T"))->setText(formulas.join(QLatin1Char(';')));
+    auto *canvas = window.findChild<plotter::PlotCanvas *>(QStringLiteral("Pic"));
+    window.plot();
+    if (!canvas->hasPicture()) {
+        state.SkipWithError("the click drew nothing");
+        return;
+    }
+    const QPointF places[]
+        = { QPointF(canvas->rect().center()), QPointF(canvas->rect().center()) + QPointF(40, 0) };
+    int place = 0;
+    for (auto _ : state) {
+        const QPointF at = places[place];
+        place = 1 - place;
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+    }
+    if (QToolTip::text().count(QLatin1Char('\n')) != 8)
+        state.SkipWithError("the tooltip does not name every graph");
+}
+
 void BM_CompiledSamples(benchmark::State &state)
 {
     const char *formula = Formulas[state.range(0)];
@@ -211,6 +243,10 @@ BENCHMARK(BM_TraceStep)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TooltipMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompiledSamples)
     ->DenseRange(0, int(std::size(Formulas)) - 1)
     ->Unit(benchmark::kMicrosecond)
@@ -280,6 +316,11 @@ int main(int argc, char **argv)
     if (const auto step = recorder.medians.find("BM_TraceStep/"); step != recorder.medians.end())
         std::printf("a step of the trace: %.3f ms, %s the target of 1 ms\n", step->second / 1000,
             step->second <= 1000 ? "within" : "over");
+    if (const auto tooltip = recorder.medians.find("BM_TooltipMove/");
+        tooltip != recorder.medians.end())
+        std::printf("tooltip of eight formulas of 8000 characters at a mouse move: %.3f ms, %s the "
+                    "target of 2 ms\n",
+            tooltip->second / 1000, tooltip->second <= 2000 ? "within" : "over");
     for (int i = 0; i < int(std::size(Formulas)); ++i) {
         const double click = median("BM_WholeClick", i);
         const double compiled = median("BM_CompiledSamples", i);

@@ -8,7 +8,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace plotter {
@@ -82,10 +84,20 @@ private:
     std::string m_separator;
 };
 
-// The smallest step whose labels keep apart along an axis of the given span and length.
-template <typename Room> plotter::TickStep stepFor(double span, double pixels, Room room)
+// Far from the origin the doubles lie further apart than a pixel of a narrow view: a step spans
+// at least this many of their spacings, so that the ticks are distinct doubles and their labels,
+// whose last digit stands for a fifth of the step or more, say them exactly.
+constexpr double LeastDoublesPerStep = 16;
+
+// The smallest step whose labels keep apart along an axis from low to high of the given length.
+template <typename Room>
+plotter::TickStep stepFor(double low, double high, double pixels, Room room)
 {
-    plotter::TickStep step = plotter::SmallestTickStep(span / pixels);
+    const double span = high - low;
+    const double far = std::max(std::fabs(low), std::fabs(high));
+    const double spacing = std::nextafter(far, std::numeric_limits<double>::infinity()) - far;
+    plotter::TickStep step
+        = plotter::SmallestTickStep(std::max(span / pixels, LeastDoublesPerStep * spacing));
     while (step.size() * pixels / span < room(step))
         step = step.next();
     return step;
@@ -103,7 +115,8 @@ void drawGrid(
 }
 
 // An axis is drawn where the view holds it; its labels stand beside it, or at the canvas's edge
-// when it lies outside, always whole inside the drawing area.
+// when it lies outside, always whole inside the drawing area: a label that would reach past the
+// edge is left out.
 void drawViewAxes(PlotCanvas &canvas, const plotter::PlotView &view, const AxisLabels &labels,
     const AxisTicks &x, const AxisTicks &y)
 {
@@ -121,8 +134,14 @@ void drawViewAxes(PlotCanvas &canvas, const plotter::PlotView &view, const AxisL
     const int labelRow = std::clamp(origin.y(), 0, std::max(0, area.height() - labelHeight));
     const double rowY = canvas.userOf({ 0, labelRow + 0.5 }).y();
     for (const double t : x.at) {
+        const QString text = labels.text(t, x.step);
+        // The labels stand further apart than the widest of them is wide: only the last can
+        // reach past the edge.
+        if (t == x.at.back()
+            && canvas.pixelOf(t, rowY).x() + int(labels.width(text) * ratio) > area.width())
+            continue;
         canvas.moveTo(t, rowY);
-        canvas.printText(labels.text(t, x.step));
+        canvas.printText(text);
     }
     const int widest = labels.widest(view.bottom, view.top, y.step);
     const int labelColumn
@@ -132,7 +151,9 @@ void drawViewAxes(PlotCanvas &canvas, const plotter::PlotView &view, const AxisL
         // A label of the y axis gives way to the x axis's labels where it would cross them; the
         // two labels of the origin coincide, as in the design.
         const bool atOrigin = t == 0 && xAxisShown && yAxisShown;
-        if (!atOrigin && std::abs(canvas.pixelOf(0, t).y() - labelRow) < labelHeight)
+        const int tickRow = canvas.pixelOf(0, t).y();
+        if ((!atOrigin && std::abs(tickRow - labelRow) < labelHeight)
+            || tickRow + labelHeight > area.height())
             continue;
         canvas.moveTo(columnX, t);
         canvas.printText(labels.text(t, y.step));
@@ -148,8 +169,6 @@ QString TickLabel(int i)
 
 void DrawAxes(PlotCanvas &canvas, const plotter::PlotView &view, bool grid)
 {
-    canvas.clear();
-    canvas.setScale(view.left, view.top, view.right, view.bottom);
     if (view == plotter::DesignView) {
         if (grid)
             drawGrid(canvas, view, designTicks(), designTicks());
@@ -159,10 +178,10 @@ void DrawAxes(PlotCanvas &canvas, const plotter::PlotView &view, bool grid)
     const AxisLabels labels(canvas);
     const QSizeF area = canvas.image().deviceIndependentSize();
     AxisTicks x, y;
-    x.step = stepFor(view.width(), area.width(), [&](const plotter::TickStep &step) {
+    x.step = stepFor(view.left, view.right, area.width(), [&](const plotter::TickStep &step) {
         return labels.widest(view.left, view.right, step) + LabelGapX;
     });
-    y.step = stepFor(view.height(), area.height(),
+    y.step = stepFor(view.bottom, view.top, area.height(),
         [&](const plotter::TickStep &) { return labels.height() + LabelGapY; });
     x.at = plotter::TicksBetween(view.left, view.right, x.step);
     y.at = plotter::TicksBetween(view.bottom, view.top, y.step);

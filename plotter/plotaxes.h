@@ -9,7 +9,7 @@ namespace plotter {
 
 class PlotCanvas;
 
-// The first half of every plot: clears the canvas, sets the scale of the view and draws the grid
+// The first half of every plot, on a canvas cleared and set to the scale of the view: the grid
 // when asked, then the x axis and the y axis with their labels. On the design's view these are
 // the designed ones: the labels of the whole numbers -10 to 10 hanging from their ticks on both
 // axes (those outside the drawing area are clipped). Elsewhere the labels are the multiples of

@@ -80,12 +80,19 @@ void PlotCanvas::clear()
 
 void PlotCanvas::setScale(double left, double top, double right, double bottom)
 {
-    fitImage();
     m_left = left;
     m_top = top;
-    m_xFactor = m_image.width() / (double(right) - double(left));
-    m_yFactor = m_image.height() / (double(bottom) - double(top));
+    m_right = right;
+    m_bottom = bottom;
     m_scaleSet = true;
+    fitImage();
+    fitScale();
+}
+
+void PlotCanvas::fitScale()
+{
+    m_xFactor = m_image.width() / (m_right - m_left);
+    m_yFactor = m_image.height() / (m_bottom - m_top);
 }
 
 QPoint PlotCanvas::pixelOf(double x, double y) const
@@ -188,7 +195,10 @@ void PlotCanvas::fitImage()
     m_strokes.clear();
     m_points.clear();
     m_labels.clear();
-    if (!m_scaleSet)
+    // The edges of a scale stay where they are on an image of another size.
+    if (m_scaleSet)
+        fitScale();
+    else
         m_xFactor = m_yFactor = ratio / shell::TwipsPerPixel;
 }
 

@@ -28,7 +28,8 @@ public:
 
     // Fills the drawing area with the background colour; the ink becomes the foreground again.
     void clear();
-    // Makes the given values the coordinates of the edges of the drawing area.
+    // Makes the given values the coordinates of the edges of the drawing area, whatever size it
+    // takes later.
     void setScale(double left, double top, double right, double bottom);
     // The colour of what is drawn from now on.
     void setInk(QRgb ink) { m_ink = ink; }
@@ -109,6 +110,7 @@ private:
     };
 
     void fitImage();
+    void fitScale();
     void changed();
     void paintFocusCue(QPainter &painter) const;
     QPointF userAt(QPointF widgetPos) const;
@@ -122,7 +124,7 @@ private:
     QList<Label> m_labels;
     QRgb m_foreground = 0;
     QRgb m_ink = 0;
-    double m_left = 0, m_top = 0;
+    double m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
     // Image pixels per user unit, computed once per scale; until a drawing sets its own scale the
     // unit is the twip, 15 to the device-independent pixel.
     double m_xFactor = 1.0 / 15, m_yFactor = 1.0 / 15;

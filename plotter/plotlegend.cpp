@@ -61,10 +61,10 @@ void DrawLegend(PlotCanvas &canvas, std::span<const LegendEntry> entries)
             = canvas.userOf(stroke + QPointF(Stroke * ratio - 0.5, StrokeWidth * ratio - 0.5));
         canvas.fillBox(from.x(), from.y(), to.x(), to.y());
         const QPointF text = at(entry + QPointF(Stroke + StrokeGap, 0));
+        canvas.setInk(canvas.foreground());
         canvas.moveTo(text.x(), text.y());
         canvas.printText(texts[qsizetype(i)]);
     }
-    canvas.setInk(canvas.foreground());
 }
 
 } // namespace plotter

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace plotter {
 
@@ -39,9 +40,18 @@ TickStep SmallestTickStep(double least)
 std::vector<double> TicksBetween(double low, double high, const TickStep &step)
 {
     const double size = step.size();
+    const double first = std::ceil(low / size);
+    const double count = std::floor(high / size) - first + 1;
     std::vector<double> ticks;
-    for (double i = std::ceil(low / size); i * size <= high; ++i)
-        ticks.push_back(i * size);
+    // Counted by a whole number: past 2^53 a double that counts the multiples stops growing, and
+    // neighbouring multiples may round to one double, which is taken once.
+    for (std::int64_t k = 0; k < std::int64_t(count); ++k) {
+        const double tick = (first + double(k)) * size;
+        if (tick > high)
+            break;
+        if (tick >= low && (ticks.empty() || tick > ticks.back()))
+            ticks.push_back(tick);
+    }
     return ticks;
 }
 
@@ -56,8 +66,6 @@ std::string TickText(double value, const TickStep &step, std::string_view separa
                          .ptr;
     std::string text(digits.data(), end);
     const std::size_t first = text.front() == '-' ? 1 : 0;
-    if (text.compare(first, 2, "0.") == 0)
-        text.erase(first, 1);
     if (const std::size_t point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separator);
     if (first == 0)

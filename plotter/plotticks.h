@@ -21,12 +21,12 @@ struct TickStep {
 // The smallest step of the series that is at least least (a positive number).
 TickStep SmallestTickStep(double least);
 
-// The whole multiples of the step from low to high, ascending.
+// The whole multiples of the step from low to high, ascending, each double once.
 std::vector<double> TicksBetween(double low, double high, const TickStep &step);
 
-// The label of a tick, by the rule of the designed labels: a blank in place of a plus sign, no
-// "0" before the separator of a value below 1, the given separator, plain digits (no exponent),
-// and one blank after: «-1,5 », « ,25 », « 1000000 »; zero is « 0 » at every step.
+// The label of a tick, by the rule of the designed labels: a blank in place of a plus sign, the
+// given separator, plain digits (no exponent) with a "0" before the separator of a value below 1,
+// and one blank after: «-1,5 », « 0,25 », « 1000000 »; zero is « 0 » at every step.
 std::string TickText(double value, const TickStep &step, std::string_view separator);
 
 } // namespace plotter

@@ -43,12 +43,20 @@ constexpr shell::Font FormulaFont { "MS Sans Serif", 9.75, true };
 constexpr shell::Font EqualsFont { "MS Sans Serif", 12, true };
 constexpr shell::Font NoteFont { "MS Sans Serif", 18, true };
 
-// Pic, at 120, 120, 8055 × 4215 with tab place 0, is the canvas widget made beside the table.
+constexpr int ClientWidth = 8295;
+constexpr int ClientHeight = 5400;
+
+// Pic, with tab place 0, is the canvas widget made beside the table, at its design place.
+constexpr int CanvasLeft = 120, CanvasTop = 120, CanvasWidth = 8055, CanvasHeight = 4215;
+
+// clang-format off
 constexpr Control Controls[] = {
-    { Kind::TextBox, "T", "cos(x)", 480, 4560, 4215, 375, FormulaFont, 1 },
-    { Kind::Label, "Label1", "y=", 120, 4560, 255, 255, EqualsFont, 2 },
-    { Kind::Label, "Label2", "Введите функцию в данное поле", 0, 4920, 7455, 495, NoteFont, 3 },
+    // kind          name      caption                          left  top   width height font         tab
+    { Kind::TextBox, "T",      "cos(x)",                        480,  4560, 4215, 375,  FormulaFont, 1 },
+    { Kind::Label,   "Label1", "y=",                            120,  4560, 255,  255,  EqualsFont,  2 },
+    { Kind::Label,   "Label2", "Введите функцию в данное поле", 0,    4920, 7455, 495,  NoteFont,    3 },
 };
+// clang-format on
 
 const shell::AccessibleText Accessible[] = {
     { "Pic", "График функции", nullptr,
@@ -59,25 +67,54 @@ const shell::AccessibleText Accessible[] = {
 };
 
 // The frame around the canvas, (0, 0)-(8280, 4440).
+constexpr int FrameRight = 8280, FrameBottom = 4440;
 constexpr shell::Segment Frame[] = {
-    { 0, 0, 8280, 0 },
-    { 8280, 0, 8280, 4440 },
-    { 8280, 4440, 0, 4440 },
-    { 0, 4440, 0, 0 },
+    { 0, 0, FrameRight, 0 },
+    { FrameRight, 0, FrameRight, FrameBottom },
+    { FrameRight, FrameBottom, 0, FrameBottom },
+    { 0, FrameBottom, 0, 0 },
 };
 
-// The formulas of T: several are separated by «;», which the expression language does not use;
-// a text without «;» is one formula, as typed.
+// The formulas of T: several are separated by «;», which the expression language uses only
+// inside its string literals (where "" stands for one quote); a text without a separator is one
+// formula, as typed, and one of separators and blanks alone an empty formula.
 QStringList formulasOf(const QString &text)
 {
-    if (!text.contains(QLatin1Char(';')))
+    QStringList parts;
+    qsizetype start = 0;
+    bool inLiteral = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('"'))
+            inLiteral = !inLiteral;
+        else if (text[i] == QLatin1Char(';') && !inLiteral) {
+            parts.append(text.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (parts.isEmpty())
         return { text };
+    parts.append(text.mid(start));
     QStringList formulas;
-    for (const QString &part : text.split(QLatin1Char(';'))) {
+    for (const QString &part : std::as_const(parts)) {
         if (!part.trimmed().isEmpty())
             formulas.append(part.trimmed());
     }
+    if (formulas.isEmpty())
+        return { QString() };
     return formulas;
+}
+
+// A formula as the tooltip names it: a long one is cut short, so that a move of the mouse costs
+// the same whatever the formulas' length.
+QString tooltipFormula(const QString &formula)
+{
+    constexpr qsizetype Longest = 40;
+    if (formula.size() <= Longest)
+        return formula;
+    qsizetype kept = Longest - 1;
+    if (formula[kept - 1].isHighSurrogate())
+        --kept;
+    return formula.left(kept) + QChar(0x2026);
 }
 
 // A number as the user's regional settings write it, without digit grouping.
@@ -86,6 +123,18 @@ QString regionalNumber(double value, char format, int precision)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, format, precision);
+}
+
+// The two ends of a range in the regional form, with as many significant digits as tell them
+// apart, six at least.
+std::pair<QString, QString> rangeTexts(double low, double high)
+{
+    for (int digits = 6;; ++digits) {
+        QString lowText = regionalNumber(low, 'g', digits);
+        QString highText = regionalNumber(high, 'g', digits);
+        if (lowText != highText || digits == 17)
+            return { std::move(lowText), std::move(highText) };
+    }
 }
 
 // «1 точка», «3 точки», «5 точек».
@@ -106,11 +155,13 @@ const QString SvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 
 PlotWindow::PlotWindow(QWidget *parent)
     : shell::DesignSurface(
-        "Forma", "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", 8295, 5400, shell::LightGrey, parent)
+        "Forma", "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", ClientWidth, ClientHeight, shell::LightGrey, parent)
     , m_busyInput(this)
 {
+    // The window grows from the design's size: the canvas takes the growth.
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_canvas = new PlotCanvas(this);
-    m_canvas->setGeometry(shell::twipsRect(120, 120, 8055, 4215));
+    m_canvas->setGeometry(shell::twipsRect(CanvasLeft, CanvasTop, CanvasWidth, CanvasHeight));
     m_marks = new PlotMarks(m_canvas);
     // Made before the busy input is watched: the filter installed last sees the canvas's input
     // first, so that a key that came during a plot is dropped before the trace acts on it.
@@ -252,6 +303,8 @@ void PlotWindow::draw()
         busy.stops(m_scriptControl);
         plotter::SamplingBudget budget = plotter::ClickBudget(m_scriptControl.Timeout);
         budget.stop = busy.stopToken();
+        m_canvas->clear();
+        m_canvas->setScale(m_view.left, m_view.top, m_view.right, m_view.bottom);
         DrawAxes(*m_canvas, m_view, m_grid->isChecked());
         m_scriptControl.setRegional(shell::RegionalFromLocale(QLocale()));
         const std::span<const plotter::Abscissa> abscissae = abscissaeOf(m_view);
@@ -274,9 +327,12 @@ void PlotWindow::draw()
         }
         m_canvas->setInk(m_canvas->foreground());
         if (m_graphs.size() > 1) {
+            // A graph of which no sample could be plotted has no colour on the canvas to name.
             std::vector<LegendEntry> legend;
-            for (const Graph &graph : m_graphs)
-                legend.push_back({ QStringLiteral("y=") + graph.formula, graph.ink });
+            for (const Graph &graph : m_graphs) {
+                if (!graph.sampling.points.empty())
+                    legend.push_back({ QStringLiteral("y=") + graph.formula, graph.ink });
+            }
             DrawLegend(*m_canvas, legend);
         }
         m_functions.clear();
@@ -306,6 +362,35 @@ std::span<const plotter::Abscissa> PlotWindow::abscissaeOf(const plotter::PlotVi
         m_spreadRight = view.right;
     }
     return m_spread;
+}
+
+void PlotWindow::resizeEvent(QResizeEvent *event)
+{
+    shell::DesignSurface::resizeEvent(event);
+    const bool drawn = m_canvas->hasPicture() || m_redrawPending;
+    placeControls(size() - shell::twipsSize(ClientWidth, ClientHeight));
+    // The view keeps its ranges on the new canvas: only the scale changes.
+    if (drawn)
+        changeView(m_view);
+}
+
+void PlotWindow::placeControls(QSize grown)
+{
+    const int dx = grown.width() * shell::TwipsPerPixel, dy = grown.height() * shell::TwipsPerPixel;
+    m_canvas->setGeometry(
+        shell::twipsRect(CanvasLeft, CanvasTop, CanvasWidth + dx, CanvasHeight + dy));
+    for (const Control &row : Controls) {
+        if (auto *control = findChild<QWidget *>(QString::fromLatin1(row.name)))
+            control->setGeometry(shell::twipsRect(row.left, row.top + dy, row.width, row.height));
+    }
+    QList<shell::Segment> frame(std::begin(Frame), std::end(Frame));
+    for (shell::Segment &segment : frame) {
+        for (int *x : { &segment.x1, &segment.x2 })
+            *x += *x == FrameRight ? dx : 0;
+        for (int *y : { &segment.y1, &segment.y2 })
+            *y += *y == FrameBottom ? dy : 0;
+    }
+    setSegments(frame);
 }
 
 void PlotWindow::changeView(const plotter::PlotView &view)
@@ -373,8 +458,9 @@ void PlotWindow::showCoordinates(double x, const QPoint &globalPos)
         if (std::fabs(nearest->x - x) > reach)
             continue;
         const QString y = regionalNumber(nearest->y, 'g', 4);
-        text += m_graphs.size() == 1 ? QStringLiteral("   y = ") + y
-                                     : QStringLiteral("\ny=%1: %2").arg(graph.formula, y);
+        text += m_graphs.size() == 1
+            ? QStringLiteral("   y = ") + y
+            : QStringLiteral("\ny=%1: %2").arg(tooltipFormula(graph.formula), y);
     }
     QToolTip::showText(globalPos, text, m_canvas, m_canvas->rect());
 }
@@ -383,10 +469,9 @@ void PlotWindow::showCoordinates(double x, const QPoint &globalPos)
 // cut short or failed.
 void PlotWindow::describe()
 {
-    const auto number = [](double value) { return regionalNumber(value, 'g', 6); };
-    QString text = QStringLiteral("x от %1 до %2, y от %3 до %4")
-                       .arg(number(m_view.left), number(m_view.right), number(m_view.bottom),
-                           number(m_view.top));
+    const auto [left, right] = rangeTexts(m_view.left, m_view.right);
+    const auto [bottom, top] = rangeTexts(m_view.bottom, m_view.top);
+    QString text = QStringLiteral("x от %1 до %2, y от %3 до %4").arg(left, right, bottom, top);
     const std::size_t samples = plotter::Abscissae().size();
     for (const Graph &graph : m_graphs) {
         text += QStringLiteral("; y=%1: %2 из %3")

@@ -34,7 +34,8 @@ class PointsWindow;
 // the formulas in T, separated by «;». The wheel, a drag and the canvas's keys move the window's
 // own view, which starts as the design's; the canvas's menu copies the picture, saves it as PNG
 // or SVG, returns to the design's view and turns the grid on and off, traces a graph and marks and
-// lists the points of interest.
+// lists the points of interest. The window opens at the design's size and grows from there: the
+// canvas takes the growth, the view keeps its ranges.
 class PlotWindow : public shell::DesignSurface, private Trace::Graphs {
 public:
     // Asks for the file to save into, with the arguments of QFileDialog::getSaveFileName, which it
@@ -62,6 +63,8 @@ public:
 
     // The points of interest of the last drawing, while «Особые точки» or their list is on.
     const plotter::PointSearch &pointsOfInterest() const { return m_points; }
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct Graph {
@@ -76,6 +79,9 @@ private:
     // The view changes, and a redraw is asked for; it runs once the input that waits is handled,
     // so that however slow a drawing is, at most one waits and the last view is drawn.
     void changeView(const plotter::PlotView &view);
+    // The design's places, with the canvas and the frame around it grown by the window's growth
+    // beyond the design's size, and T and the labels below moved down by its height.
+    void placeControls(QSize grown);
     void redrawPending();
     void zoom(double x, double y, double xFactor, double yFactor);
     void pan(double dx, double dy);

@@ -210,7 +210,13 @@ TEST(MainWindow, EveryToolWindowOpensWholeInTheClientArea)
             EXPECT_TRUE(client.contains(sub->geometry()))
                 << sub->widget()->objectName().toStdString() << " at " << sub->geometry().top()
                 << "+" << sub->geometry().height() << " in " << client.height();
-            EXPECT_EQ(sub->widget()->size(), sub->widget()->minimumSize());
+            // The plotter's window grows: a frame whose title bar wants more width than the
+            // design's gives it more.
+            if (tool == Tool::Plotter)
+                EXPECT_TRUE(sub->widget()->size().expandedTo(sub->widget()->minimumSize())
+                    == sub->widget()->size());
+            else
+                EXPECT_EQ(sub->widget()->size(), sub->widget()->minimumSize());
             EXPECT_FALSE(window.mdiArea()->horizontalScrollBar()->isVisible());
             EXPECT_FALSE(window.mdiArea()->verticalScrollBar()->isVisible());
         }
@@ -230,11 +236,12 @@ TEST(MainWindow, ClientAreaScrollsWhenAChildExtendsBeyondIt)
     EXPECT_TRUE(window.mdiArea()->horizontalScrollBar()->isVisible());
 }
 
+// The plotter's window grows (tests/plotter/plotgrow_test.cpp); the others keep the design's frame.
 TEST(MainWindow, ToolWindowsHaveAFixedFrameWithACloseBoxOnly)
 {
     MainWindow window;
     window.show();
-    for (Tool tool : { Tool::Calculator, Tool::Formula, Tool::Plotter }) {
+    for (Tool tool : { Tool::Calculator, Tool::Formula }) {
         QMdiSubWindow *sub = window.openTool(tool);
         const Qt::WindowFlags flags = sub->windowFlags();
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);

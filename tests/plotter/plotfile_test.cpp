@@ -79,6 +79,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         canvas.resize(537, 281);
+        canvas.clear();
+        canvas.setScale(-10, 2, 10, -2);
         plotter::DrawAxes(canvas, plotter::DesignView, false);
         ASSERT_TRUE(canvas.hasPicture());
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -46,7 +47,31 @@ TEST(TickSteps, TicksAreTheWholeMultiplesWithinTheRange)
     EXPECT_TRUE(plotter::TicksBetween(0.1, 0.4, { 5, -1 }).empty());
 }
 
-TEST(TickTexts, TheDesignsRuleWithTheRegionalSeparatorAndNoExponent)
+// Far from the origin the multiples of a fine step outnumber the doubles between the ends: the
+// count still ends, and each tick lies within the range once.
+TEST(TickSteps, FarFromTheOriginTheTicksAreCountedToTheirEnd)
+{
+    struct Case {
+        double low, high;
+        TickStep step;
+    };
+    const Case cases[] = {
+        { 1e8, 1e8 + 1e-6, { 2, -9 } },
+        { -1e8 - 1e-6, -1e8, { 2, -9 } },
+        { 1e14, 1e14 + 0.015625, { 1, -9 } },
+        { -1e15 - 0.125, -1e15, { 5, -8 } },
+    };
+    for (const Case &c : cases) {
+        const std::vector<double> ticks = plotter::TicksBetween(c.low, c.high, c.step);
+        ASSERT_FALSE(ticks.empty()) << c.low;
+        EXPECT_TRUE(std::is_sorted(ticks.begin(), ticks.end())) << c.low;
+        EXPECT_EQ(std::adjacent_find(ticks.begin(), ticks.end()), ticks.end()) << c.low;
+        EXPECT_GE(ticks.front(), c.low) << c.low;
+        EXPECT_LE(ticks.back(), c.high) << c.low;
+    }
+}
+
+TEST(TickTexts, TheDesignsRuleWithTheRegionalSeparatorALeadingZeroAndNoExponent)
 {
     struct Case {
         double value;
@@ -55,14 +80,17 @@ TEST(TickTexts, TheDesignsRuleWithTheRegionalSeparatorAndNoExponent)
         const char *text;
     };
     const Case cases[] = {
-        { 0.5, { 5, -1 }, ",", " ,5 " },
-        { -0.5, { 5, -1 }, ",", "-,5 " },
+        { 0.5, { 5, -1 }, ",", " 0,5 " },
+        { -0.5, { 5, -1 }, ",", "-0,5 " },
+        { -0.2, { 1, -1 }, ",", "-0,2 " },
+        { 0.5, { 5, -1 }, ".", " 0.5 " },
+        { -0.2, { 2, -1 }, "\u066B", "-0\u066B2 " },
         { -1.5, { 5, -1 }, ",", "-1,5 " },
         { 3, { 5, -1 }, ".", " 3.0 " },
-        { 0.25, { 5, -2 }, ",", " ,25 " },
-        { 3 * 0.1, { 1, -1 }, ",", " ,3 " },
+        { 0.25, { 5, -2 }, ",", " 0,25 " },
+        { 3 * 0.1, { 1, -1 }, ",", " 0,3 " },
         { 0, { 2, -6 }, ",", " 0 " },
-        { 2e-6, { 2, -6 }, ",", " ,000002 " },
+        { 2e-6, { 2, -6 }, ",", " 0,000002 " },
         { -40, { 2, 1 }, ",", "-40 " },
         { 1e7, { 1, 6 }, ",", " 10000000 " },
         { -5e14, { 1, 14 }, ",", "-500000000000000 " },
@@ -71,7 +99,8 @@ TEST(TickTexts, TheDesignsRuleWithTheRegionalSeparatorAndNoExponent)
         EXPECT_EQ(plotter::TickText(c.value, c.step, c.separator), c.text) << c.value;
     // Whole numbers read as the designed labels.
     for (int i = -10; i <= 10; ++i)
-        EXPECT_EQ(plotter::TickText(i, { 1, 0 }, ","), texts::PlainTextFromSingle(float(i)) + " ") << i;
+        EXPECT_EQ(plotter::TickText(i, { 1, 0 }, ","), texts::PlainTextFromSingle(float(i)) + " ")
+            << i;
 }
 
 } // namespace

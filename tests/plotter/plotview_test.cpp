@@ -165,6 +165,42 @@ TEST_F(PlotViewTest, ADragPansAndAPressWithoutMovementIsTheDesignedClick)
     EXPECT_EQ(image(), designed);
 }
 
+// A hand that trembles during a click moves the mouse by a pixel or two: that is the designed
+// click, not a pan. From the desktop's drag distance on, the press pans.
+TEST_F(PlotViewTest, APressThatMovesLessThanTheDragDistanceIsTheDesignedClick)
+{
+    plot(QStringLiteral("cos(x)"));
+    const QImage designed = image().copy();
+    const int distance = QApplication::startDragDistance();
+    ASSERT_GT(distance, 2);
+    struct Case {
+        QPoint moved;
+        bool pans;
+    };
+    const Case cases[] = {
+        { { 1, 0 }, false },
+        { { 0, 2 }, false },
+        { { 1, 1 }, false },
+        { { -2, 0 }, false },
+        { { distance - 1, 0 }, false },
+        { { distance, 0 }, true },
+        { { 0, -distance }, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.moved.x() << ", " << c.moved.y());
+        key(Qt::Key_Home);
+        plot(QStringLiteral("1"));
+        formula->setText(QStringLiteral("cos(x)"));
+        QSignalSpy clicks(canvas, &plotter::PlotCanvas::activated);
+        drag(at(0, 0), at(0, 0) + c.moved);
+        EXPECT_EQ(clicks.count(), c.pans ? 0 : 1);
+        EXPECT_EQ(plotter->view() != DesignView, c.pans);
+        if (!c.pans) {
+            EXPECT_EQ(image(), designed);
+        }
+    }
+}
+
 TEST_F(PlotViewTest, TheKeysZoomAroundTheCentreAndPanByATenth)
 {
     plot(QStringLiteral("cos(x)"));
@@ -188,6 +224,19 @@ TEST_F(PlotViewTest, TheKeysZoomAroundTheCentreAndPanByATenth)
     }
     key(Qt::Key_Home);
     EXPECT_EQ(plotter->view(), DesignView);
+
+    // Off the origin, + and - keep the view's centre where it is.
+    for (const Qt::Key zoomKey : { Qt::Key_Plus, Qt::Key_Minus }) {
+        key(Qt::Key_Home);
+        key(Qt::Key_Right);
+        key(Qt::Key_Up);
+        key(zoomKey);
+        SCOPED_TRACE(zoomKey);
+        const PlotView &view = plotter->view();
+        EXPECT_NEAR((view.left + view.right) / 2, 2, 1e-9);
+        EXPECT_NEAR((view.bottom + view.top) / 2, 0.4, 1e-9);
+        EXPECT_NEAR(view.width(), zoomKey == Qt::Key_Plus ? 16 : 25, 1e-9);
+    }
 }
 
 // Away from the design's view the labels are multiples of 1, 2 or 5 × 10^k in the regional form,

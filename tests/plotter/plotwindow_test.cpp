@@ -88,8 +88,6 @@ TEST_F(PlotWindowTest, WindowAndControlsFollowTheDesign)
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
     EXPECT_TRUE(sub->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(sub->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(sub->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(sub->minimumSize(), sub->maximumSize());
 
     EXPECT_EQ(canvas->geometry(), twipsRect(120, 120, 8055, 4215));
     EXPECT_EQ(canvas->size(), QSize(537, 281));
