@@ -3,8 +3,8 @@
 #include "formula/evaluation.h"
 #include "formula/formulaedit.h"
 #include "shell/accessibletext.h"
-#include "shell/messages.h"
 #include "shell/localeregional.h"
+#include "shell/messages.h"
 #include "texts/textboxlimit.h"
 
 #include <QContextMenuEvent>

@@ -7,8 +7,8 @@
 #include "plotter/plotfilename.h"
 #include "plotter/plotlegend.h"
 #include "shell/accessibletext.h"
-#include "shell/messages.h"
 #include "shell/localeregional.h"
+#include "shell/messages.h"
 #include "shell/twips.h"
 #include "texts/engineerror.h"
 

@@ -1,7 +1,7 @@
 #include "script/base/budget.h"
 
-#include "script/error.h"
 #include "script/base/heap.h"
+#include "script/error.h"
 
 namespace script::detail {
 

@@ -1,8 +1,8 @@
 #include "script/compile/lexer.h"
 
+#include "script/base/asciidigit.h"
 #include "script/error.h"
 #include "script/sourcetext.h"
-#include "script/base/asciidigit.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 #include "script/compile/parser.h"
 
+#include "script/base/asciidigit.h"
 #include "script/compile/lexer.h"
 #include "script/dates/calendar.h"
 #include "script/dates/datetext.h"
 #include "script/error.h"
-#include "script/values/operators.h"
-#include "script/base/asciidigit.h"
 #include "script/values/numberrange.h"
+#include "script/values/operators.h"
 
 #include <algorithm>
 #include <array>

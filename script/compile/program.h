@@ -2,8 +2,8 @@
 
 #include "script/compile/bindings.h"
 #include "script/compile/blocksequence.h"
-#include "script/library/builtins.h"
 #include "script/compile/fastform.h"
+#include "script/library/builtins.h"
 #include "script/value.h"
 #include "script/values/operators.h"
 

@@ -50,7 +50,8 @@ inline bool HasArg(Args args, std::size_t i)
     return i < args.size() && !args[i].isMissing();
 }
 
-// A mathematics function of one Double with the language's errors (script/base/checkedarithmetic.h).
+// A mathematics function of one Double with the language's errors
+// (script/base/checkedarithmetic.h).
 using RealFn = double (*)(double);
 
 // A row of the one function table (script/functiontable.cpp), sorted by its lower-case name.

@@ -1,7 +1,7 @@
+#include "script/base/textunits.h"
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
 #include "script/library/textsearch.h"
-#include "script/base/textunits.h"
 #include "script/values/conversions.h"
 
 namespace script::builtins {

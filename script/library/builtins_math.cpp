@@ -1,9 +1,9 @@
+#include "script/base/checkedarithmetic.h"
 #include "script/currency.h"
 #include "script/dates/calendar.h"
 #include "script/error.h"
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
-#include "script/base/checkedarithmetic.h"
 #include "script/values/conversions.h"
 
 #include <bit>

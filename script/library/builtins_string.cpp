@@ -1,8 +1,8 @@
+#include "script/base/textunits.h"
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
-#include "script/values/bytetext.h"
 #include "script/library/textsearch.h"
-#include "script/base/textunits.h"
+#include "script/values/bytetext.h"
 
 #include <algorithm>
 

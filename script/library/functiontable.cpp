@@ -1,5 +1,5 @@
-#include "script/library/builtinfunctions.h"
 #include "script/base/checkedarithmetic.h"
+#include "script/library/builtinfunctions.h"
 
 #include <iterator>
 

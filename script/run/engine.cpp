@@ -1,11 +1,11 @@
 #include "script/run/engine.h"
 
+#include "script/base/checkedarithmetic.h"
 #include "script/compile/parser.h"
 #include "script/dates/calendar.h"
 #include "script/error.h"
-#include "script/base/checkedarithmetic.h"
-#include "script/values/operators.h"
 #include "script/values/conversions.h"
+#include "script/values/operators.h"
 
 #include <ctime>
 

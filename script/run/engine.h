@@ -1,10 +1,10 @@
 #pragma once
 
+#include "script/base/budget.h"
 #include "script/compile/program.h"
 #include "script/error.h"
 #include "script/library/builtins.h"
 #include "script/regional.h"
-#include "script/base/budget.h"
 #include "script/scriptcontrol.h"
 
 #include <chrono>

@@ -179,7 +179,9 @@ TEST(AboutDialog, OkEnterEscAndTheCloseBoxCloseIt)
                 QTest::mouseClick(control<QPushButton>(&d, "cmdOK"), Qt::LeftButton);
             } },
         { "Enter",
-            [](about::AboutDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); } },
+            [](about::AboutDialog &) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } },
         { "Esc", [](about::AboutDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); } },
         { "close box", [](about::AboutDialog &d) { EXPECT_TRUE(d.close()); } },
     };

@@ -148,7 +148,8 @@ TEST_F(PlotFileTest, AWriteThatIsCutShortLeavesTheFolderAsItWasAndSaysWhy)
         {
             FileSizeLimit limit(c.room);
             ASSERT_TRUE(limit.isSet());
-            failure = plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)"));
+            failure
+                = plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)"));
         }
         EXPECT_TRUE(failure.contains(reason)) << failure.toStdString();
         EXPECT_EQ(everythingIn(folder.path()), before);
@@ -156,8 +157,8 @@ TEST_F(PlotFileTest, AWriteThatIsCutShortLeavesTheFolderAsItWasAndSaysWhy)
     }
     // With room enough the same saves are whole.
     for (const Case &c : cases) {
-        ASSERT_EQ(
-            plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)")), QString());
+        ASSERT_EQ(plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)")),
+            QString());
         EXPECT_GT(QFileInfo(file(c.name)).size(), 4096) << c.what;
     }
 }
@@ -205,7 +206,8 @@ TEST_F(PlotFileTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone)
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
     ::close(socketFd);
 
-    ASSERT_EQ(plotter::SavePlotFile(canvas, file("link.png"), PlotFileFormat::Png, QString()), QString());
+    ASSERT_EQ(
+        plotter::SavePlotFile(canvas, file("link.png"), PlotFileFormat::Png, QString()), QString());
     EXPECT_TRUE(QFileInfo(file("link.png")).isSymLink());
     EXPECT_EQ(QFileInfo(file("link.png")).symLinkTarget(), regular);
     QImage saved;

@@ -71,7 +71,8 @@ TEST(TickTexts, TheDesignsRuleWithTheRegionalSeparatorAndNoExponent)
         EXPECT_EQ(plotter::TickText(c.value, c.step, c.separator), c.text) << c.value;
     // Whole numbers read as the designed labels.
     for (int i = -10; i <= 10; ++i)
-        EXPECT_EQ(plotter::TickText(i, { 1, 0 }, ","), texts::PlainTextFromSingle(float(i)) + " ") << i;
+        EXPECT_EQ(plotter::TickText(i, { 1, 0 }, ","), texts::PlainTextFromSingle(float(i)) + " ")
+            << i;
 }
 
 } // namespace

@@ -62,7 +62,8 @@ TEST(LibraryRegional, PatternsThatNameTheMonthAndTheDay)
 TEST(LibraryRegional, TheSharedRussianSettingsAreTheLocales)
 {
     const script::Regional fixture = RussianRegional();
-    const script::Regional locale = shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    const script::Regional locale
+        = shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia));
     EXPECT_EQ(fixture.decimalSeparator, locale.decimalSeparator);
     EXPECT_EQ(fixture.groupSeparator, locale.groupSeparator);
     EXPECT_EQ(fixture.dateOrder, locale.dateOrder);
@@ -88,16 +89,16 @@ TEST(LibraryRegional, TheSharedRussianSettingsAreTheLocales)
 
 TEST(LibraryRegional, RussianLocale)
 {
-    ExpectOutcomes(
-        russianLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia)) });
+    ExpectOutcomes(russianLocaleCases,
+        { shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia)) });
 }
 
 TEST(LibraryRegional, MonthsByTheirRegionalNames)
 {
-    ExpectOutcomes(
-        dutchLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::Dutch, QLocale::Netherlands)) });
-    ExpectOutcomes(
-        germanLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)) });
+    ExpectOutcomes(dutchLocaleCases,
+        { shell::RegionalFromLocale(QLocale(QLocale::Dutch, QLocale::Netherlands)) });
+    ExpectOutcomes(germanLocaleCases,
+        { shell::RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)) });
 }
 
 TEST(LibraryRegional, EnglishLocale)
