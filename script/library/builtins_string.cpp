@@ -32,7 +32,9 @@ std::int32_t length(CallContext &ctx, const Value &v)
 
 std::u16string folded(std::u16string s, bool textCompare)
 {
-    return textCompare ? text::Folded(s) : s;
+    if (textCompare)
+        return text::Folded(s);
+    return s;
 }
 
 // Where `what` first occurs in `where` at or after the 1-based `start`, 0 if nowhere: the rule
