@@ -197,7 +197,8 @@ void PlotWindow::draw()
     m_graphs.clear();
     {
         shell::BusyStretch busy(m_busyInput);
-        plotter::SamplingBudget budget = plotter::ClickBudget(m_scriptControl.Timeout);
+        plotter::SamplingBudget budget
+            = plotter::ClickBudget(m_scriptControl.Timeout, m_steadyClock);
         budget.whenLong = [&busy] { busy.showWaitCursor(); };
         DrawAxes(*m_canvas, m_view, m_grid->isChecked());
         m_scriptControl.setRegional(shell::RegionalFromLocale(QLocale()));

@@ -49,6 +49,11 @@ public:
     script::ScriptControl &scriptControl() { return m_scriptControl; }
 
     void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+    // The clock that a plot's budget reads, the steady clock unless replaced.
+    void setSteadyClock(plotter::SamplingBudget::SteadyClock clock)
+    {
+        m_steadyClock = std::move(clock);
+    }
 
 private:
     struct Graph {
@@ -87,6 +92,7 @@ private:
     QAction *m_designView = nullptr;
     QAction *m_grid = nullptr;
     SaveFileChooser m_chooseSaveFile;
+    plotter::SamplingBudget::SteadyClock m_steadyClock = plotter::SamplingBudget().now;
     QString m_plotted; // T's text at the last click, which T no longer holds once it is edited
     QStringList m_formulas; // the formulas of the last click
     std::vector<Graph> m_graphs; // of the picture
