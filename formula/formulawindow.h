@@ -20,6 +20,7 @@ public:
     explicit FormulaWindow(QWidget *parent = nullptr);
 
     const formula::FormulaHistory &history() const { return m_history; }
+
     // ScriptControl1, whose settings are the window's to keep.
     script::ScriptControl &scriptControl() { return m_scriptControl1; }
 
