@@ -32,41 +32,41 @@ constexpr shell::Font NoteFont { "MS Sans Serif", 12, true };
 constexpr shell::Font Inherit {};
 
 // Label1 wraps its three words onto three lines through its runs of blanks.
+// clang-format off
 constexpr Control Controls[] = {
-    { Kind::TextBox, "Text1", "", 0, 0, 7215, 285, Inherit, 0 },
-    { Kind::Button, "Command1", "СУММА (+)", 120, 480, 1575, 255, Inherit, 1 },
-    { Kind::Button, "Command2", "МИНУС (-)", 120, 720, 1575, 255, Inherit, 2 },
-    { Kind::Button, "Command3", "УМНОЖЕНИЕ (*)", 120, 960, 1575, 495, Inherit, 3 },
-    { Kind::Button, "Command4", "ДЕЛЕНИЕ (/)", 120, 1440, 1575, 255, Inherit, 4 },
-    { Kind::Button, "Command5", "КОРЕНЬ (SQR)", 1920, 1200, 1575, 255, Inherit, 5 },
-    { Kind::Button, "Command6", "СТЕПЕНЬ (^X)", 1920, 960, 1575, 255, Inherit, 6 },
-    { Kind::TextBox, "Text2", "", 1920, 480, 2895, 285, Inherit, 7 },
-    { Kind::Label, "Label1", "ВВЕСТИ             ПОКАЗАТЕЛЬ  СТЕПЕНИ", 3600, 840, 1215, 615,
-        LabelFont, 8 },
-    { Kind::Button, "Command8", "СБРОС", 120, 5040, 2535, 735, KeyFont, 9 },
-    { Kind::Button, "Command16", "ВВЕСТИ В СТЕПЕНЬ ВСЕ ВЫРАЖЕНИЕ НА ДИСПЛЕЕ", 2880, 1680, 3015,
-        1335, Inherit, 10 },
-    { Kind::TextBox, "Text10", "", 2880, 3120, 3015, 285, Inherit, 11 },
-    { Kind::Button, "Command18", "ВЫВЕСТИ ИЗ ВЫРАЖЕНИЯ КОРЕНЬ", 2880, 4440, 3015, 735, Inherit,
-        12 },
-    { Kind::Button, "Command19", "НАИТИ МОДУЛЬ ВЫРАЖЕНИЯ", 2880, 5160, 3015, 615, Inherit, 13 },
-    { Kind::Button, "Command20", "ОТВЕТ", 5160, 360, 2055, 1095, AnswerFont, 14 },
-    { Kind::Button, "Command21", "(", 1800, 1560, 495, 255, Inherit, 15 },
-    { Kind::Button, "Command22", ")", 2280, 1560, 495, 255, Inherit, 16 },
-    { Kind::Button, "Command23", "1", 120, 1920, 855, 735, KeyFont, 17 },
-    { Kind::Button, "Command24", "2", 960, 1920, 855, 735, KeyFont, 18 },
-    { Kind::Button, "Command25", "3", 1800, 1920, 855, 735, KeyFont, 19 },
-    { Kind::Button, "Command26", "4", 120, 2640, 855, 735, KeyFont, 20 },
-    { Kind::Button, "Command27", "5", 960, 2640, 855, 735, KeyFont, 21 },
-    { Kind::Button, "Command28", "6", 1800, 2640, 855, 735, KeyFont, 22 },
-    { Kind::Button, "Command29", "9", 1800, 3360, 855, 735, KeyFont, 23 },
-    { Kind::Button, "Command30", "8", 960, 3360, 855, 735, KeyFont, 24 },
-    { Kind::Button, "Command31", "7", 120, 3360, 855, 735, KeyFont, 25 },
-    { Kind::Button, "Command7", "+/-", 120, 4080, 855, 735, KeyFont, 26 },
-    { Kind::Button, "Command9", "0", 960, 4080, 855, 735, KeyFont, 27 },
-    { Kind::Button, "Command10", ".", 1800, 4080, 855, 735, KeyFont, 28 },
-    { Kind::Label, "Label2", "Введите показатель функции", 2880, 3480, 3015, 855, NoteFont, 29 },
+    // kind          name         caption                                      left  top   width height font        tab
+    { Kind::TextBox, "Text1",     "",                                          0,    0,    7215, 285,   Inherit,    0 },
+    { Kind::Button,  "Command1",  "СУММА (+)",                                 120,  480,  1575, 255,   Inherit,    1 },
+    { Kind::Button,  "Command2",  "МИНУС (-)",                                 120,  720,  1575, 255,   Inherit,    2 },
+    { Kind::Button,  "Command3",  "УМНОЖЕНИЕ (*)",                             120,  960,  1575, 495,   Inherit,    3 },
+    { Kind::Button,  "Command4",  "ДЕЛЕНИЕ (/)",                               120,  1440, 1575, 255,   Inherit,    4 },
+    { Kind::Button,  "Command5",  "КОРЕНЬ (SQR)",                              1920, 1200, 1575, 255,   Inherit,    5 },
+    { Kind::Button,  "Command6",  "СТЕПЕНЬ (^X)",                              1920, 960,  1575, 255,   Inherit,    6 },
+    { Kind::TextBox, "Text2",     "",                                          1920, 480,  2895, 285,   Inherit,    7 },
+    { Kind::Label,   "Label1",    "ВВЕСТИ             ПОКАЗАТЕЛЬ  СТЕПЕНИ",    3600, 840,  1215, 615,   LabelFont,  8 },
+    { Kind::Button,  "Command8",  "СБРОС",                                     120,  5040, 2535, 735,   KeyFont,    9 },
+    { Kind::Button,  "Command16", "ВВЕСТИ В СТЕПЕНЬ ВСЕ ВЫРАЖЕНИЕ НА ДИСПЛЕЕ", 2880, 1680, 3015, 1335,  Inherit,    10 },
+    { Kind::TextBox, "Text10",    "",                                          2880, 3120, 3015, 285,   Inherit,    11 },
+    { Kind::Button,  "Command18", "ВЫВЕСТИ ИЗ ВЫРАЖЕНИЯ КОРЕНЬ",               2880, 4440, 3015, 735,   Inherit,    12 },
+    { Kind::Button,  "Command19", "НАИТИ МОДУЛЬ ВЫРАЖЕНИЯ",                    2880, 5160, 3015, 615,   Inherit,    13 },
+    { Kind::Button,  "Command20", "ОТВЕТ",                                     5160, 360,  2055, 1095,  AnswerFont, 14 },
+    { Kind::Button,  "Command21", "(",                                         1800, 1560, 495,  255,   Inherit,    15 },
+    { Kind::Button,  "Command22", ")",                                         2280, 1560, 495,  255,   Inherit,    16 },
+    { Kind::Button,  "Command23", "1",                                         120,  1920, 855,  735,   KeyFont,    17 },
+    { Kind::Button,  "Command24", "2",                                         960,  1920, 855,  735,   KeyFont,    18 },
+    { Kind::Button,  "Command25", "3",                                         1800, 1920, 855,  735,   KeyFont,    19 },
+    { Kind::Button,  "Command26", "4",                                         120,  2640, 855,  735,   KeyFont,    20 },
+    { Kind::Button,  "Command27", "5",                                         960,  2640, 855,  735,   KeyFont,    21 },
+    { Kind::Button,  "Command28", "6",                                         1800, 2640, 855,  735,   KeyFont,    22 },
+    { Kind::Button,  "Command29", "9",                                         1800, 3360, 855,  735,   KeyFont,    23 },
+    { Kind::Button,  "Command30", "8",                                         960,  3360, 855,  735,   KeyFont,    24 },
+    { Kind::Button,  "Command31", "7",                                         120,  3360, 855,  735,   KeyFont,    25 },
+    { Kind::Button,  "Command7",  "+/-",                                       120,  4080, 855,  735,   KeyFont,    26 },
+    { Kind::Button,  "Command9",  "0",                                         960,  4080, 855,  735,   KeyFont,    27 },
+    { Kind::Button,  "Command10", ".",                                         1800, 4080, 855,  735,   KeyFont,    28 },
+    { Kind::Label,   "Label2",    "Введите показатель функции",                2880, 3480, 3015, 855,   NoteFont,   29 },
 };
+// clang-format on
 
 // The exponent boxes are named by the captions beside them, collapsed to single blanks.
 const shell::AccessibleText Accessible[] = {
@@ -220,18 +220,18 @@ void FormulaWindow::answer()
     const std::string text10 = m_smallExponent->text().toStdString();
     // An evaluation may take seconds: the wait cursor shows, and the clicks and keys that came
     // meanwhile are dropped instead of acting on the new display.
-    formula::Answer outcome;
-    {
+    const script::Result<std::string> outcome = [&] {
         shell::BusyStretch busy(m_busyInput);
-        outcome = busy.run(
+        return busy.run(
             [&] { return formula::EvaluateDisplay(expression, text2, text10, m_scriptControl1); });
-    }
-    if (!outcome.display) {
-        if (outcome.errorPosition > 0)
-            m_display->setCursorPosition(cursorAt(m_display->text(), outcome.errorPosition));
-        shell::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(outcome.message));
+    }();
+    if (!outcome.ok()) {
+        if (outcome.error().position > 0)
+            m_display->setCursorPosition(cursorAt(m_display->text(), outcome.error().position));
+        shell::ShowMessage(
+            this, QMessageBox::Warning, QString::fromStdString(outcome.error().description));
         return;
     }
-    m_display->setText(QString::fromStdString(*outcome.display));
-    m_history.record(std::move(expression), *outcome.display);
+    m_display->setText(QString::fromStdString(outcome.value()));
+    m_history.record(std::move(expression), outcome.value());
 }

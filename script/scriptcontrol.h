@@ -2,6 +2,8 @@
 
 #include "script/error.h"
 #include "script/regional.h"
+#include "script/result.h"
+#include "script/sourcetext.h"
 #include "script/value.h"
 
 #include <chrono>
@@ -10,7 +12,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace script {
 
@@ -20,32 +21,18 @@ class Engine;
 class Program;
 } // namespace detail
 
-// What an evaluation or a compilation gives: its value (a Value, a CompiledExpression), or the
-// error that ended it.
-template <class T> class Result {
-public:
-    Result(T v)
-        : result_(std::move(v))
-    {
-    }
-    Result(ScriptError e)
-        : result_(std::move(e))
-    {
-    }
-    bool ok() const noexcept { return result_.index() == 0; }
-    const T &value() const { return std::get<0>(result_); }
-    T &value() { return std::get<0>(result_); }
-    const ScriptError &error() const { return std::get<1>(result_); }
-
-private:
-    std::variant<T, ScriptError> result_;
-};
-
 // What Eval and CompiledExpression::evaluate give.
 using EvalResult = Result<Value>;
 
 // The moment on the steady clock by which evaluations that share one time budget must end.
 using Deadline = std::chrono::steady_clock::time_point;
+
+// A name that Compile binds to a number of each evaluation, matched with regard to case (X and x
+// are two names) or without it.
+struct BoundName {
+    std::string_view spelling;
+    bool anyCase = false;
+};
 
 // An expression parsed once, to be evaluated many times with its bound names standing for
 // numbers.
@@ -68,6 +55,14 @@ public:
     // from the evaluation's first look at the clock.
     EvalResult evaluate(std::span<const double> values);
     EvalResult evaluate(double x);
+
+    // Whether the text reads the bound name in place i, so that a caller need find a number only
+    // for the names an expression uses.
+    bool readsName(std::size_t i) const;
+    // Every name the text reads as a variable that is neither bound nor the language's own (a
+    // function, a constant, a keyword), in the order of the text: Eval reads each as Empty. A
+    // name called as a function is not among them.
+    const std::vector<NameToken> &unboundNames() const;
 
 private:
     friend class ScriptControl;
@@ -111,6 +106,8 @@ public:
     // first standing for evaluate's first value and so on.
     Result<CompiledExpression> Compile(
         std::string_view utf8Text, std::span<const std::string_view> names);
+    // The same with each name matched with or without regard to case, as it says.
+    Result<CompiledExpression> Compile(std::string_view utf8Text, std::span<const BoundName> names);
 
 private:
     Result<CompiledExpression> compile(std::string_view utf8Text, detail::Bindings bindings);

@@ -24,20 +24,6 @@ std::size_t ArrayBytes(std::size_t capacity)
         + (capacity ? capacity * sizeof(Value) + AllocationOverhead : 0);
 }
 
-std::size_t HeapBytes(const Value &v)
-{
-    if (!v.heap())
-        return 0;
-    switch (v.type()) {
-    case Type::String:
-        return StringBytes(v.asString().capacity());
-    case Type::Array:
-        return ArrayBytes(v.asArray().items.capacity());
-    default:
-        return 0;
-    }
-}
-
 void Budget::exceeded()
 {
     throw ScriptException(err::OutOfMemory);
