@@ -151,7 +151,8 @@ void AboutDialog::openWebSite()
 {
     // The browser is started and not waited for; the dialog stays open either way.
     if (!QDesktopServices::openUrl(QUrl(QString::fromUtf8(texts::MakerWebAddress))))
-        shell::ShowMessage(this, QMessageBox::Warning, QStringLiteral("Не удалось запустить браузер."));
+        shell::ShowMessage(
+            this, QMessageBox::Warning, QStringLiteral("Не удалось запустить браузер."));
 }
 
 void AboutDialog::startSysInfo()

@@ -54,6 +54,9 @@ std::optional<std::string> DecimalFromHexDigits(std::string_view digits)
 std::string RewrittenNumber(std::string valueText, std::string_view kept)
 {
     static constexpr char Digits[] = "0123456789ABCDEF";
+    // The range-for that modernize-loop-convert proposes needs std::views::reverse, which clang 14
+    // cannot compile against libstdc++ 12.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
         const auto code = static_cast<unsigned char>(*it);
         if (code >= 16)

@@ -3,12 +3,12 @@
 // itself so that the dictionary never drifts from it, then the operators and the numbers at the
 // engine's limits.
 
+#include "script/base/budget.h"
 #include "script/compile/lexer.h"
 #include "script/compile/parser.h"
 #include "script/compile/program.h"
 #include "script/library/builtins.h"
 #include "script/library/builtins_support.h"
-#include "script/base/budget.h"
 
 #include <cstdio>
 #include <string>

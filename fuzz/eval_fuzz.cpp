@@ -5,8 +5,8 @@
 // disagree is a bug.
 
 #include "fuzz/fuzzinput.h"
-#include "script/compile/parser.h"
 #include "script/base/budget.h"
+#include "script/compile/parser.h"
 #include "script/run/engine.h"
 #include "script/scriptcontrol.h"
 #include "tests/support/russianregional.h"

@@ -150,7 +150,7 @@ PlotFileSaved writeWhole(const QString &path, const QByteArray &bytes)
     const bool whole = writeAll(file, bytes) && file.error() == QFileDevice::NoError
         && file.size() == bytes.size();
     if (!whole) {
-        const QString reason = file.error() == QFileDevice::NoError
+        QString reason = file.error() == QFileDevice::NoError
             ? QStringLiteral("Файл записан не полностью.")
             : file.errorString();
         file.cancelWriting();

@@ -301,7 +301,8 @@ void PlotWindow::draw()
     {
         shell::BusyStretch busy(m_busyInput);
         busy.stops(m_scriptControl);
-        plotter::SamplingBudget budget = plotter::ClickBudget(m_scriptControl.Timeout);
+        plotter::SamplingBudget budget
+            = plotter::ClickBudget(m_scriptControl.Timeout, m_steadyClock);
         budget.stop = busy.stopToken();
         m_canvas->clear();
         m_canvas->setScale(m_view.left, m_view.top, m_view.right, m_view.bottom);

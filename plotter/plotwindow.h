@@ -60,6 +60,11 @@ public:
     script::ScriptControl &scriptControl() { return m_scriptControl; }
 
     void setSaveFileChooser(SaveFileChooser chooser) { m_chooseSaveFile = std::move(chooser); }
+    // The clock that a plot's budget reads, the steady clock unless replaced.
+    void setSteadyClock(plotter::SamplingBudget::SteadyClock clock)
+    {
+        m_steadyClock = std::move(clock);
+    }
 
     // The points of interest of the last drawing, while «Особые точки» or their list is on.
     const plotter::PointSearch &pointsOfInterest() const { return m_points; }
@@ -129,6 +134,7 @@ private:
     plotter::PointSearch m_points;
     std::optional<script::Deadline> m_drawingUntil; // while a drawing runs, its deadline
     SaveFileChooser m_chooseSaveFile;
+    plotter::SamplingBudget::SteadyClock m_steadyClock = plotter::SamplingBudget().now;
     QString m_plotted; // T's text at the last click, which T no longer holds once it is edited
     QStringList m_formulas; // the formulas of the last click
     std::vector<Graph> m_graphs; // of the picture

@@ -189,9 +189,9 @@ int VarType(const Value &v);
 constexpr std::size_t MaxStringLength = 1u << 24;
 
 // What one evaluation may keep alive as a whole, in bytes: its parsed program, its strings and
-// arrays (script/base/budget.h counts them); past it the evaluation fails with 7. The fuzzer's build
-// gives its engine a smaller budget, so that no input spends seconds on strings of millions of
-// characters.
+// arrays (script/base/budget.h counts them); past it the evaluation fails with 7. The fuzzer's
+// build gives its engine a smaller budget, so that no input spends seconds on strings of millions
+// of characters.
 #ifndef ZAVIREX_MEMORY_BUDGET
 #define ZAVIREX_MEMORY_BUDGET (std::size_t { 256 } << 20)
 #endif

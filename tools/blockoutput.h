@@ -24,7 +24,7 @@ public:
     int writeError() const noexcept { return error_; }
 
 private:
-    static constexpr std::size_t BlockSize = 64 * 1024;
+    static constexpr std::size_t BlockSize = std::size_t { 64 } * 1024;
 
     int descriptor_;
     std::string pending_;

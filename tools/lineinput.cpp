@@ -12,7 +12,7 @@ namespace evaltool {
 
 namespace {
 
-constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::size_t BlockSize = std::size_t { 64 } * 1024;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view withoutCarriageReturn(std::string_view line)

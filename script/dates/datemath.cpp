@@ -117,8 +117,8 @@ DateTimeParts Split(double serial)
 double Compose(const CivilDate &date, const ClockTime &time)
 {
     const std::int64_t day = DayNumber(date.year, date.month, date.day);
-    return SerialFromSeconds(
-        day * SecondsPerDay + time.hour * 3600 + time.minute * 60 + time.second);
+    return SerialFromSeconds(day * SecondsPerDay + std::int64_t { time.hour } * 3600
+        + std::int64_t { time.minute } * 60 + time.second);
 }
 
 int DaysInMonth(int year, int month)

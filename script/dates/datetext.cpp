@@ -1,9 +1,9 @@
 #include "script/dates/datetext.h"
 
-#include "script/dates/datemath.h"
-#include "script/base/textunits.h"
-#include "script/value.h"
 #include "script/base/asciidigit.h"
+#include "script/base/textunits.h"
+#include "script/dates/datemath.h"
+#include "script/value.h"
 
 #include <array>
 #include <optional>

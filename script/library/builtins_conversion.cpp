@@ -1,10 +1,10 @@
+#include "script/base/textunits.h"
 #include "script/currency.h"
 #include "script/dates/calendar.h"
 #include "script/dates/datetext.h"
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
 #include "script/values/bytetext.h"
-#include "script/base/textunits.h"
 
 // The conversion functions: a value to another subtype (CBool … CStr, CDate), a character to
 // its code and back (Asc, Chr), a number to its hexadecimal or octal digits.

@@ -125,8 +125,8 @@ Value DateSerial(CallContext &ctx, Args a)
 
 Value TimeSerial(CallContext &ctx, Args a)
 {
-    const std::int64_t seconds
-        = std::int64_t(part16(ctx, a[0])) * 3600 + part16(ctx, a[1]) * 60 + part16(ctx, a[2]);
+    const std::int64_t seconds = std::int64_t(part16(ctx, a[0])) * 3600
+        + std::int64_t(part16(ctx, a[1])) * 60 + part16(ctx, a[2]);
     return checkedDate(datemath::SerialFromSeconds(seconds));
 }
 

@@ -1,9 +1,9 @@
+#include "script/base/checkedarithmetic.h"
 #include "script/currency.h"
 #include "script/dates/calendar.h"
 #include "script/error.h"
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
-#include "script/base/checkedarithmetic.h"
 #include "script/values/conversions.h"
 
 #include <bit>
@@ -149,7 +149,7 @@ Value Sgn(CallContext &ctx, Args a)
 {
     RequireNotNull(a[0]);
     const double d = Number(ctx, a[0]);
-    return Value::fromInteger(d > 0 ? 1 : d < 0 ? -1 : 0);
+    return Value::fromInteger(static_cast<std::int16_t>(d > 0 ? 1 : d < 0 ? -1 : 0));
 }
 
 Value Round(CallContext &ctx, Args a)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "script/base/budget.h"
+#include "script/base/checkedarithmetic.h"
 #include "script/error.h"
 #include "script/library/builtins.h"
 #include "script/regional.h"
-#include "script/base/budget.h"
-#include "script/base/checkedarithmetic.h"
 #include "script/values/conversions.h"
 
 #include <cstdint>

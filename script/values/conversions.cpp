@@ -1,11 +1,11 @@
 #include "script/values/conversions.h"
+#include "script/base/asciidigit.h"
 #include "script/currency.h"
 #include "script/dates/calendar.h"
 #include "script/error.h"
 #include "script/numberformat.h"
 #include "script/regional.h"
 #include "script/value.h"
-#include "script/base/asciidigit.h"
 #include "script/values/numberrange.h"
 
 #include <cctype>

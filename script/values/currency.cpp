@@ -1,7 +1,7 @@
 #include "script/currency.h"
 
-#include "script/base/checkedarithmetic.h"
 #include "script/base/asciidigit.h"
+#include "script/base/checkedarithmetic.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 #include "script/values/operators.h"
 
+#include "script/base/checkedarithmetic.h"
 #include "script/currency.h"
 #include "script/dates/calendar.h"
 #include "script/error.h"
 #include "script/values/bytetext.h"
-#include "script/base/checkedarithmetic.h"
 #include "script/values/conversions.h"
 
 #include <algorithm>

@@ -48,7 +48,6 @@ enum Origin : std::uint8_t {
     RightLiteral = 2,
 };
 
-
 // The language's operators on values, with its subtype rules: the result subtype follows the
 // operator's table of operand subtypes, whole-number results grow Byte → Integer → Long → Double
 // rather than overflow, Single and Date results past their range become Doubles, Currency is

@@ -1,8 +1,8 @@
 #include "script/value.h"
 
-#include "script/error.h"
 #include "script/base/budget.h"
 #include "script/base/heap.h"
+#include "script/error.h"
 
 #include <algorithm>
 #include <utility>

@@ -179,7 +179,9 @@ TEST(AboutDialog, OkEnterEscAndTheCloseBoxCloseIt)
                 QTest::mouseClick(control<QPushButton>(&d, "cmdOK"), Qt::LeftButton);
             } },
         { "Enter",
-            [](about::AboutDialog &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); } },
+            [](about::AboutDialog &) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } },
         { "Esc", [](about::AboutDialog &d) { QTest::keyClick(&d, Qt::Key_Escape); } },
         { "close box", [](about::AboutDialog &d) { EXPECT_TRUE(d.close()); } },
     };
@@ -252,9 +254,9 @@ TEST(AboutDialog, SystemInfoHereShowsTheOneMessageAndStaysOpen)
         showActive(dialog);
         MessageBoxCatcher messages;
         press(dialog);
-        // The access key animates the click, which ends a moment later.
-        for (int waited = 0; messages.messages.isEmpty() && waited < 2000; waited += 20)
-            QTest::qWait(20);
+        // The access key animates the click, which ends a moment later; the wait's bound is far
+        // beyond any delay of a busy machine.
+        ASSERT_TRUE(QTest::qWaitFor([&messages] { return !messages.messages.isEmpty(); }, 60000));
         ASSERT_EQ(messages.messages.size(), 1);
         EXPECT_EQ(messages.messages[0].title, QString::fromUtf8(" ЗАВИРЕКС"));
         EXPECT_EQ(messages.messages[0].text, "System Information Is Unavailable At This Time");

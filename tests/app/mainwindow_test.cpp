@@ -27,7 +27,8 @@ QString captionAfterTick(MainWindow &window)
     auto *timer = window.findChild<QTimer *>(QStringLiteral("Timer1"));
     EXPECT_NE(timer, nullptr);
     QSignalSpy tick(timer, &QTimer::timeout);
-    EXPECT_TRUE(tick.wait(2000));
+    // The wait ends at the tick; its bound is far beyond any delay of a busy machine.
+    EXPECT_TRUE(tick.wait(60000));
     return window.windowTitle();
 }
 

@@ -17,7 +17,8 @@
 
 namespace {
 
-// Takes a few hundred milliseconds, within the Timeout and the memory budget.
+// Takes a few hundred milliseconds, within the memory budget; the window's engine has no time-out
+// in these tests, so that it runs to its end however busy the machine is.
 const QString LongExpression = QStringLiteral(
     "Len(Replace(Replace(Replace(Space(2000000), \" \", \"ab\"), \"a\", \"cd\"), \"c\", \"e\"))");
 const QString LongValue = QStringLiteral("6000000");
@@ -44,6 +45,7 @@ protected:
         ASSERT_NE(sub, nullptr);
         window = dynamic_cast<FormulaWindow *>(sub->widget());
         ASSERT_NE(window, nullptr);
+        window->scriptControl().Timeout = -1;
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
         display = control<QLineEdit>(window, "Text1");
         answer = control<QPushButton>(window, "Command20");

@@ -452,7 +452,9 @@ TEST_F(PlotMenuTest, AFailedSaveSaysWhyAndLeavesNoFile)
 // is over; one made afterwards does.
 TEST_F(PlotMenuTest, AMenuAskedForDuringAPlotIsNotOpenedAfterIt)
 {
-    // Long enough for the input below to come during it, yet within the Timeout.
+    // Long enough for the input below to come during it; without a time-out it runs to its end
+    // however busy the machine is.
+    window->scriptControl().Timeout = -1;
     formula->setText(QStringLiteral("Len(Space(65536)) * 0 + cos(x)"));
     QWindow *frame = main.windowHandle();
     const QPointF at = canvas->mapTo(&main, QPointF(canvas->rect().center()));

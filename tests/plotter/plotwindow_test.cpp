@@ -408,21 +408,22 @@ TEST_F(PlotWindowTest, TheFormulaBoxHasTheDesignsLightGreyBackground)
 // A formula whose every sample takes a while: the plot of a click runs past a short Timeout.
 const QString SlowCosine = QStringLiteral("Len(Space(2097152)) * 0 + cos(x)");
 
+// Samples that seem to take 10 ms each, on a clock a day ahead of the steady clock so that it
+// alone decides however busy the machine is: 300 ms after the click's own reading hold 29 of them.
 TEST_F(PlotWindowTest, ALongPlotIsCutShortAtTheTimeoutAndKeepsWhatItDrew)
 {
-    dynamic_cast<plotter::PlotWindow &>(*form).scriptControl().Timeout = 300;
+    auto &window = dynamic_cast<plotter::PlotWindow &>(*form);
+    window.scriptControl().Timeout = 300;
+    script::Deadline now = std::chrono::steady_clock::now() + std::chrono::hours(24);
+    window.setSteadyClock([&now] { return now += std::chrono::milliseconds(10); });
     MessageBoxCatcher catcher;
-    plot(SlowCosine);
+    plot(QStringLiteral("cos(x)"));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
     ASSERT_EQ(catcher.messages.size(), 1);
-    const QRegularExpressionMatch said = QRegularExpression(
-        QStringLiteral("^Построение графика прервано: истекло отведённое "
-                       "время \\(300 мс\\)\\. Вычислено точек: (\\d+) из 4000\\.$"))
-                                             .match(catcher.messages[0].text);
-    ASSERT_TRUE(said.hasMatch()) << catcher.messages[0].text.toStdString();
-    const int taken = said.captured(1).toInt();
-    ASSERT_GT(taken, 0);
-    ASSERT_LT(taken, 4000);
+    EXPECT_EQ(catcher.messages[0].text,
+        QStringLiteral("Построение графика прервано: истекло отведённое время (300 мс). Вычислено "
+                       "точек: 29 из 4000."));
+    const int taken = 29;
     for (int i = 0; i < taken; ++i) {
         const plotter::Abscissa &sample = plotter::Abscissae()[std::size_t(i)];
         ASSERT_NE(image().pixel(column(sample.x), row(float(std::cos(sample.value)))), White)

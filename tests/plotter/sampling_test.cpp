@@ -225,16 +225,22 @@ TEST(SampleFormula, NearTheOriginOneOverXReachesFarOutsideTheBand)
 using namespace std::chrono_literals;
 
 // A clock on the steady clock's time line that moves on by a fixed step at every reading, so
-// that a walk can be timed without waiting: the samples seem to take as long as the step.
+// that a walk can be timed without waiting: the samples seem to take as long as the step. It
+// starts a day ahead of the steady clock, so that the engine's own look at the steady clock never
+// reaches the budget's deadline: this clock alone decides, however busy the machine is.
 struct SteppingClock {
-    script::Deadline start = std::chrono::steady_clock::now();
+    script::Deadline start = std::chrono::steady_clock::now() + 24h;
     std::chrono::nanoseconds step;
     int readings = 0;
 
+    plotter::SamplingBudget::SteadyClock reader()
+    {
+        return [this] { return start + step * ++readings; };
+    }
     plotter::SamplingBudget budget(std::chrono::nanoseconds timeout)
     {
         plotter::SamplingBudget budget;
-        budget.now = [this] { return start + step * ++readings; };
+        budget.now = reader();
         budget.deadline = start + timeout;
         return budget;
     }
@@ -341,13 +347,16 @@ TEST(SampleFormulaBudget, AClickHasTheEnginesTimeout)
     EXPECT_EQ(click.now(), start);
     EXPECT_EQ(plotter::ClickBudget(-1, now).deadline, script::Deadline::max());
 
-    // The engine's Timeout is the budget of the walk, not of each sample.
+    // The engine's Timeout is the budget of the walk, not of each sample: samples that seem to
+    // take 10 ms each fit nine times into 100 ms after the click's own reading.
     script::ScriptControl engine;
     engine.Timeout = 100;
-    const plotter::Sampling sampling = SampleAtClick(engine, "Len(Space(2097152)) * 0 + x");
+    SteppingClock clock { .step = 10ms };
+    const plotter::Sampling sampling = plotter::SampleFormula(
+        engine, "cos(x)", Abscissae(), plotter::ClickBudget(engine.Timeout, clock.reader()));
     EXPECT_TRUE(sampling.cutShort);
-    EXPECT_GT(sampling.taken, 0u);
-    EXPECT_LT(sampling.taken, Abscissae().size());
+    EXPECT_EQ(sampling.taken, 9u);
+    EXPECT_EQ(sampling.points.size(), 9u);
 }
 
 } // namespace

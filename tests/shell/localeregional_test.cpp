@@ -6,7 +6,8 @@ namespace {
 
 TEST(RegionalFromLocale, RussianSettings)
 {
-    const script::Regional r = shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    const script::Regional r
+        = shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia));
     EXPECT_EQ(r.decimalSeparator, ",");
     EXPECT_EQ(r.dateOrder, script::Regional::DateOrder::DayMonthYear);
     EXPECT_EQ(r.shortDatePattern, "dd.MM.yyyy");
@@ -19,7 +20,8 @@ TEST(RegionalFromLocale, RussianSettings)
 
 TEST(RegionalFromLocale, EnglishSettingsMatchTheDefaults)
 {
-    const script::Regional r = shell::RegionalFromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const script::Regional r
+        = shell::RegionalFromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     const script::Regional defaults;
     EXPECT_EQ(r.decimalSeparator, defaults.decimalSeparator);
     EXPECT_EQ(r.groupSeparator, defaults.groupSeparator);

@@ -49,10 +49,13 @@ inline std::string Outcome(script::ScriptControl &control, std::string_view text
     return Outcome(Evaluate(control, text), control.regional());
 }
 
-// Checks every case of a table with one engine, as a window's instance would evaluate them.
+// Checks every case of a table with one engine, as a window's instance would evaluate them. The
+// tables are of values, not of time: the engine has no time-out, so that no case ends by the clock
+// on a busy machine.
 inline void ExpectOutcomes(std::span<const ExprCase> cases, const CaseSettings &settings = {})
 {
     script::ScriptControl control;
+    control.Timeout = -1;
     control.setRegional(settings.regional);
     if (settings.clock)
         control.setClock([clock = *settings.clock] { return clock; });

@@ -45,12 +45,14 @@ TEST(EngineErrorMessage, SaysWhereASyntaxErrorStandsAndNotesADecimalComma)
 
 TEST(EngineErrorMessage, WithoutTheExpressionGivesDescriptionAndPosition)
 {
-    EXPECT_EQ(texts::EngineErrorMessage({ script::err::ExpectedExpression, "Ожидается выражение", 3 }),
-        "Ожидается выражение (позиция 3)");
     EXPECT_EQ(
-        texts::EngineErrorMessage({ script::err::ExpectedEndOfStatement, "Ожидается конец", 2 }, {}, ","),
+        texts::EngineErrorMessage({ script::err::ExpectedExpression, "Ожидается выражение", 3 }),
+        "Ожидается выражение (позиция 3)");
+    EXPECT_EQ(texts::EngineErrorMessage(
+                  { script::err::ExpectedEndOfStatement, "Ожидается конец", 2 }, {}, ","),
         "Ожидается конец (позиция 2)");
-    EXPECT_EQ(texts::EngineErrorMessage({ script::err::TypeMismatch, "Несоответствие типа: 'f'", 0 }),
+    EXPECT_EQ(
+        texts::EngineErrorMessage({ script::err::TypeMismatch, "Несоответствие типа: 'f'", 0 }),
         "Несоответствие типа: 'f'");
 }
 

@@ -82,7 +82,8 @@ TEST(NumberFromText, NumbersBeyondTheDoubleRangeHaveNoValue)
         { std::string("1E400"), std::string("-1e309"), std::string("179769313486232e300"),
             std::string("1e99999999999999"), hexadecimal, octal, hexadecimal + "zz" })
         EXPECT_FALSE(texts::NumberFromText(text, ".").has_value()) << text;
-    EXPECT_EQ(texts::NumberFromText("1.7976931348623157e308", "."), std::numeric_limits<double>::max());
+    EXPECT_EQ(
+        texts::NumberFromText("1.7976931348623157e308", "."), std::numeric_limits<double>::max());
     // Beyond 32 bits a radix number is its plain value, as far as a double reaches.
     EXPECT_EQ(texts::NumberFromText("&H100000000", "."), 4294967296.0);
     EXPECT_EQ(texts::NumberFromText("&H" + std::string(255, 'F'), "."), std::pow(16.0, 255) - 1);
@@ -175,10 +176,12 @@ TEST(TextFromNumber, RoundTripsUnderBothSeparators)
 {
     EXPECT_EQ(*texts::NumberFromText(texts::TextFromNumber(12.5, "."), "."), 12.5);
     EXPECT_EQ(*texts::NumberFromText(texts::TextFromNumber(12.5, ","), ","), 12.5);
-    EXPECT_EQ(*texts::NumberFromText(texts::TextFromNumber(12.5, ","), "."), 12); // read with "." alone
+    EXPECT_EQ(
+        *texts::NumberFromText(texts::TextFromNumber(12.5, ","), "."), 12); // read with "." alone
     for (double whole : { 0.0, 7.0, -42.0, 999999999999999.0, -123456789012345.0 })
         for (const char *separator : { ".", "," })
-            EXPECT_EQ(*texts::NumberFromText(texts::TextFromNumber(whole, separator), separator), whole);
+            EXPECT_EQ(
+                *texts::NumberFromText(texts::TextFromNumber(whole, separator), separator), whole);
 }
 
 struct SingleCase {

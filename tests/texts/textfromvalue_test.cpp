@@ -54,9 +54,11 @@ TEST(TextFromValue, EveryKindWithAText)
             "29.12.1899 06:00:00" },
     };
     for (const TextCase &c : cases) {
-        EXPECT_EQ(texts::TextFromValue(c.value, script::Regional()), std::optional<std::string>(c.english))
+        EXPECT_EQ(texts::TextFromValue(c.value, script::Regional()),
+            std::optional<std::string>(c.english))
             << c.english;
-        EXPECT_EQ(texts::TextFromValue(c.value, RussianRegional()), std::optional<std::string>(c.russian))
+        EXPECT_EQ(
+            texts::TextFromValue(c.value, RussianRegional()), std::optional<std::string>(c.russian))
             << c.russian;
     }
 }
@@ -73,7 +75,8 @@ TEST(TextFromValue, AGivenSeparatorServesTheNumbersOnly)
         { Value::null(), "Null" },
     };
     for (const auto &[value, text] : cases)
-        EXPECT_EQ(texts::TextFromValue(value, RussianRegional(), "."), std::optional<std::string>(text))
+        EXPECT_EQ(
+            texts::TextFromValue(value, RussianRegional(), "."), std::optional<std::string>(text))
             << text;
     EXPECT_EQ(texts::TextFromValue(Value::nothing(), RussianRegional(), "."), std::nullopt);
 }

@@ -156,7 +156,8 @@ TEST(LibraryConstants, EachHasItsValueAndSubtype)
         const testsupport::Evaluation r = testsupport::Evaluate(control, c.name);
         ASSERT_TRUE(r.ok()) << c.name;
         EXPECT_EQ(script::TypeName(*r.value), c.type) << c.name;
-        EXPECT_EQ(texts::TextFromValue(*r.value, script::Regional {}), std::optional<std::string>(c.shown))
+        EXPECT_EQ(texts::TextFromValue(*r.value, script::Regional {}),
+            std::optional<std::string>(c.shown))
             << c.name;
     }
     ExpectOutcomes(constantUseCases);

@@ -22,9 +22,12 @@ struct LimitCase {
     const char *outcome;
 };
 
+// The limits of size and depth are checked by engines without a time-out, so that no case ends
+// by the clock on a busy machine; the time-out has tests of its own.
 TEST(Limits, DeepNestingIsOutOfStackSpaceNotACrash)
 {
     script::ScriptControl engine;
+    engine.Timeout = -1;
     const std::string deep[] = {
         std::string(1000000, '('),
         std::string(1000000, '(') + "1" + std::string(1000000, ')'),
@@ -57,6 +60,7 @@ TEST(Limits, LongFlatExpressionsNeedNoDepth)
     for (int i = 0; i < 100000; ++i)
         sum += "+1";
     script::ScriptControl engine;
+    engine.Timeout = -1;
     EXPECT_EQ(Outcome(engine, sum), "Long 100001");
 }
 
@@ -72,6 +76,7 @@ TEST(Limits, StringsBeyondTheLimitAreOutOfMemory)
         EXPECT_EQ(e.number(), 7);
     }
     script::ScriptControl engine;
+    engine.Timeout = -1;
     const std::string literal = "\"" + std::string(script::MaxStringLength + 1, 'a') + "\"";
     const testsupport::Evaluation r = testsupport::Evaluate(engine, literal);
     ASSERT_FALSE(r.ok());
@@ -81,6 +86,7 @@ TEST(Limits, StringsBeyondTheLimitAreOutOfMemory)
 TEST(Limits, ManyLargeStringsTogetherAreOutOfMemory)
 {
     script::ScriptControl engine;
+    engine.Timeout = -1;
     std::string many = "UBound(Array(Space(16777216)";
     for (int i = 1; i < 40; ++i)
         many += ", Space(16777216)";
@@ -192,6 +198,7 @@ TEST(Limits, EachLimitAndItsError)
         { "0." + std::string(330, '0'), "Double 0" },
     };
     script::ScriptControl engine;
+    engine.Timeout = -1;
     for (const LimitCase &c : cases)
         EXPECT_EQ(Outcome(engine, c.text), c.outcome) << c.text.substr(0, 120);
 }
@@ -243,6 +250,7 @@ TEST(Limits, ManyDateLiteralsAreReadEachToItsEnd)
         { "#1/15/2000# + #1/16/2000\r\n#", "Error 1002" },
     };
     script::ScriptControl engine;
+    engine.Timeout = -1;
     for (const LimitCase &c : cases)
         EXPECT_EQ(Outcome(engine, c.text), c.outcome) << c.text.substr(0, 60);
 }
