@@ -68,6 +68,7 @@ public:
 
     // The points of interest of the last drawing, while «Особые точки» or their list is on.
     const plotter::PointSearch &pointsOfInterest() const { return m_points; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
