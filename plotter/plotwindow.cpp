@@ -101,6 +101,7 @@ const QString SvgFilter = QStringLiteral("Рисунок SVG (*.svg)");
 PlotWindow::PlotWindow(QWidget *parent)
     : shell::DesignSurface(
         "Forma", "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", 8295, 5400, shell::LightGrey, parent)
+    , m_tools(this, m_scriptControl, m_busyInput, [this] { changeView(m_view); })
 {
     m_canvas = new PlotCanvas(this);
     m_canvas->setGeometry(shell::twipsRect(120, 120, 8055, 4215));
@@ -133,6 +134,10 @@ PlotWindow::PlotWindow(QWidget *parent)
     m_grid = m_menu->addAction(QStringLiteral("Се&тка\tG"), this, &PlotWindow::toggleGrid);
     m_grid->setObjectName(QStringLiteral("mnuGrid"));
     m_grid->setCheckable(true);
+    m_menu->addSeparator();
+    m_table = m_menu->addAction(
+        QStringLiteral("Таблица &значений…"), this, &PlotWindow::openTable);
+    m_table->setObjectName(QStringLiteral("mnuTable"));
     enableMenu();
     m_chooseSaveFile = [](QWidget *parent, const QString &caption, const QString &proposed,
                            const QString &filters, QString *selectedFilter) {
@@ -165,6 +170,8 @@ void PlotWindow::plot()
                 .arg(formulas.size()));
         return;
     }
+    if (!m_tools.takeFormulas(formulas))
+        return;
     m_plotted = text;
     m_formulas = formulas;
     draw();
@@ -209,8 +216,8 @@ void PlotWindow::draw()
             if (spent)
                 graph.sampling.cutShort = true;
             else
-                graph.sampling = plotter::SampleFormula(
-                    m_scriptControl, formula.toStdString(), abscissae, budget);
+                graph.sampling = plotter::SampleFormula(m_scriptControl, formula.toStdString(),
+                    abscissae, budget, m_tools.parameters());
             spent = graph.sampling.cutShort;
             m_canvas->setInk(graph.ink);
             for (const plotter::PlotPoint &point : graph.sampling.points)
@@ -218,6 +225,7 @@ void PlotWindow::draw()
             m_graphs.push_back(std::move(graph));
         }
         m_canvas->setInk(m_canvas->foreground());
+        m_tools.follow(m_formulas, budget);
         if (m_graphs.size() > 1) {
             std::vector<LegendEntry> legend;
             for (const Graph &graph : m_graphs)
@@ -276,6 +284,13 @@ void PlotWindow::showDesignView()
 void PlotWindow::toggleGrid()
 {
     changeView(m_view);
+}
+
+void PlotWindow::openTable()
+{
+    if (!m_canvas->hasPicture())
+        plot();
+    m_tools.openTable(m_view, m_formulas);
 }
 
 // «x = 1,25   y = 0,3153»: x to the width of a pixel, and each graph's y at the sample nearest to

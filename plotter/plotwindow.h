@@ -3,6 +3,7 @@
 #include "plotter/abscissae.h"
 #include "plotter/plotview.h"
 #include "plotter/sampling.h"
+#include "plotter/toolwindows.h"
 #include "script/scriptcontrol.h"
 #include "shell/busyinput.h"
 #include "shell/designform.h"
@@ -68,6 +69,8 @@ private:
     void pan(double dx, double dy);
     void showDesignView();
     void toggleGrid();
+    // «Таблица значений…»: the table of the plotted formulas, after a plot when there is none.
+    void openTable();
     void showCoordinates(double x, const QPoint &globalPos);
     std::span<const plotter::Abscissa> abscissaeOf(const plotter::PlotView &view);
     void describe();
@@ -86,6 +89,7 @@ private:
     QAction *m_save = nullptr;
     QAction *m_designView = nullptr;
     QAction *m_grid = nullptr;
+    QAction *m_table = nullptr;
     SaveFileChooser m_chooseSaveFile;
     QString m_plotted; // T's text at the last click, which T no longer holds once it is edited
     QStringList m_formulas; // the formulas of the last click
@@ -97,6 +101,8 @@ private:
     QString m_saveFolder; // where the last plot was saved, offered for the next
     script::ScriptControl m_scriptControl; // ScriptControl1, the window's own engine
     shell::BusyInputFilter m_busyInput;
+    // The table of values and the parameters' sliders, which compute with ScriptControl1.
+    ToolWindows m_tools;
 };
 
 } // namespace plotter

@@ -1,6 +1,7 @@
 #include "plotter/sampling.h"
 
 #include "plotter/abscissae.h"
+#include "plotter/boundformula.h"
 #include "script/currency.h"
 #include "script/scriptcontrol.h"
 
@@ -123,10 +124,11 @@ std::optional<float> SingleFromValue(const script::Value &value, const script::R
 }
 
 Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
-    std::span<const Abscissa> abscissae, const SamplingBudget &budget)
+    std::span<const Abscissa> abscissae, const SamplingBudget &budget,
+    std::span<const Parameter> parameters)
 {
     Sampling result;
-    script::Result<script::CompiledExpression> compiled = engine.Compile(formula, "x");
+    script::Result<BoundFormula> compiled = BoundFormula::Compile(engine, formula, parameters);
     if (!compiled.ok()) {
         if (ranOutOfTime(compiled.error()))
             result.cutShort = true;
@@ -134,7 +136,7 @@ Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
             result.firstFailure = compiled.error();
         return result;
     }
-    script::CompiledExpression &expression = compiled.value();
+    BoundFormula &expression = compiled.value();
     const script::Regional &regional = engine.regional();
     result.points.reserve(abscissae.size());
     BudgetWatch watch(budget);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plotter/abscissae.h"
+#include "plotter/parameters.h"
 #include "script/error.h"
 #include "script/regional.h"
 #include "script/scriptcontrol.h"
@@ -55,13 +56,15 @@ struct Sampling {
     bool cutShort = false; // the budget ran out: the samples after those taken were skipped
 };
 
-// Parses the formula once with every standalone name x, in either case, as the variable, and
-// evaluates it at each abscissa with the value of the abscissa's text, all the samples against
+// Parses the formula once with every standalone name x, in either case, as the variable, pi and
+// e as π and e and the parameters as their values (BoundFormula), and evaluates it at each
+// abscissa with the value of the abscissa's text, all the samples against
 // the one deadline of the budget. A sample that fails gives no point and the walk goes on; the
 // first failure is kept. When the deadline passes, the sample that runs is stopped and the rest
 // are skipped.
 Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
-    std::span<const Abscissa> abscissae, const SamplingBudget &budget);
+    std::span<const Abscissa> abscissae, const SamplingBudget &budget,
+    std::span<const Parameter> parameters = {});
 
 // The text that tells the user that the plot was cut short by its time budget, and how many of
 // its samples were computed.

@@ -175,12 +175,15 @@ TEST_F(PlotMenuTest, TheRightButtonAndTheMenuKeyOpenTheMenuWhichWaitsForTheFirst
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     for (const bool byMouse : { true, false }) {
         ASSERT_EQ(byMouse ? rightClick() : menuKey(), menu);
-        ASSERT_EQ(menu->actions().size(), 5);
+        ASSERT_EQ(menu->actions().size(), 7);
         EXPECT_EQ(menu->actions()[0], copy);
         EXPECT_EQ(menu->actions()[1], save);
         EXPECT_TRUE(menu->actions()[2]->isSeparator());
         EXPECT_EQ(menu->actions()[3], designView);
         EXPECT_EQ(menu->actions()[4], grid);
+        EXPECT_TRUE(menu->actions()[5]->isSeparator());
+        EXPECT_EQ(menu->actions()[6]->objectName(), "mnuTable");
+        EXPECT_EQ(menu->actions()[6]->text(), "Таблица &значений…");
         // Each with its access letter and, after the tab, the canvas's key that does the same.
         EXPECT_EQ(copy->text(), "&Копировать график\tCtrl+C");
         EXPECT_EQ(save->text(), "&Сохранить график…\tCtrl+S");

@@ -1,0 +1,236 @@
+#include "plotter/tablewindow.h"
+
+#include "plotter/readoutnumber.h"
+#include "plotter/valuetablemodel.h"
+#include "shell/busyinput.h"
+#include "shell/localeregional.h"
+#include "shell/messages.h"
+#include "script/scriptcontrol.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace plotter {
+
+namespace {
+
+std::string regionalSeparator()
+{
+    return QString(QLocale().decimalPoint()).toStdString();
+}
+
+// A step of 1, or, where the view is too wide for a table of 1, the smallest power of ten that
+// keeps it within MostTableRows rows.
+double firstStep(const PlotView &view)
+{
+    double step = 1;
+    while (view.width() / step >= double(MostTableRows))
+        step *= 10;
+    return step;
+}
+
+struct BoxDesign {
+    const char *name;
+    const char *caption;
+    const char *accessibleName;
+};
+constexpr BoxDesign Boxes[] = {
+    { "txtFrom", "&от", "От: первое значение x" },
+    { "txtTo", "&до", "До: последнее значение x" },
+    { "txtStep", "&шаг", "Шаг x" },
+};
+
+bool samePlot(const std::vector<Parameter> &a, const std::vector<Parameter> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || a[i].value != b[i].value)
+            return false;
+    return true;
+}
+
+} // namespace
+
+TableWindow::TableWindow(script::ScriptControl &engine, shell::BusyInputFilter &busyInput,
+    const PlotView &view, QWidget *parent)
+    : QWidget(parent)
+    , m_engine(engine)
+    , m_busyInput(busyInput)
+{
+    setObjectName(QStringLiteral("frmTable"));
+    setWindowTitle(QStringLiteral("Таблица значений"));
+
+    auto *boxes = new QHBoxLayout;
+    QLineEdit *edits[std::size(Boxes)] = {};
+    const std::string separator = regionalSeparator();
+    const double step = firstStep(view);
+    const std::string texts[] = { ReadoutNumber(view.left, separator),
+        ReadoutNumber(view.right, separator), ReadoutNumber(step, separator) };
+    for (std::size_t i = 0; i < std::size(Boxes); ++i) {
+        auto *label = new QLabel(QString::fromUtf8(Boxes[i].caption), this);
+        auto *edit = new QLineEdit(QString::fromStdString(texts[i]), this);
+        edit->setObjectName(QString::fromLatin1(Boxes[i].name));
+        edit->setAccessibleName(QString::fromUtf8(Boxes[i].accessibleName));
+        edit->setAccessibleDescription(QStringLiteral("Enter вычисляет таблицу"));
+        label->setBuddy(edit);
+        boxes->addWidget(label);
+        boxes->addWidget(edit, 1);
+        connect(edit, &QLineEdit::returnPressed, this, &TableWindow::compute);
+        edits[i] = edit;
+    }
+    m_from = edits[0];
+    m_to = edits[1];
+    m_step = edits[2];
+    m_compute = new QPushButton(QStringLiteral("&Вычислить"), this);
+    m_compute->setObjectName(QStringLiteral("cmdCompute"));
+    m_compute->setAccessibleDescription(QStringLiteral("Вычисляет таблицу от «от» до «до» с шагом"));
+    m_copy = new QPushButton(QStringLiteral("&Копировать"), this);
+    m_copy->setObjectName(QStringLiteral("cmdCopy"));
+    m_copy->setAccessibleDescription(
+        QStringLiteral("Копирует выделенные ячейки или всю таблицу как текст с табуляциями"));
+    boxes->addWidget(m_compute);
+    boxes->addWidget(m_copy);
+
+    m_model = new ValueTableModel(this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("grdValues"));
+    m_grid->setAccessibleName(QStringLiteral("Таблица значений"));
+    m_grid->setAccessibleDescription(
+        QStringLiteral("Стрелки переходят по ячейкам; Ctrl+C копирует выделенное или всю таблицу"));
+    m_grid->setModel(m_model);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Tab leaves the table for the next control, as in every other window; the arrows move
+    // between the cells.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto *copyKey = new QAction(m_grid);
+    copyKey->setShortcut(QKeySequence::Copy);
+    copyKey->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyKey, &QAction::triggered, this, &TableWindow::copy);
+    m_grid->addAction(copyKey);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addWidget(m_grid, 1);
+    setTabOrder(m_from, m_to);
+    setTabOrder(m_to, m_step);
+    setTabOrder(m_step, m_compute);
+    setTabOrder(m_compute, m_grid);
+    setTabOrder(m_grid, m_copy);
+
+    for (QWidget *widget :
+        { static_cast<QWidget *>(m_from), static_cast<QWidget *>(m_to),
+            static_cast<QWidget *>(m_step), static_cast<QWidget *>(m_compute),
+            static_cast<QWidget *>(m_copy), static_cast<QWidget *>(m_grid), m_grid->viewport() })
+        m_busyInput.watch(widget);
+    connect(m_compute, &QPushButton::clicked, this, &TableWindow::compute);
+    connect(m_copy, &QPushButton::clicked, this, &TableWindow::copy);
+
+    m_range = std::get<TableRange>(
+        ReadTableRange(m_from->text().toStdString(), m_to->text().toStdString(),
+            m_step->text().toStdString(), separator));
+    resize(360, 320);
+}
+
+void TableWindow::follow(const std::vector<std::string> &formulas,
+    const std::vector<Parameter> &parameters, const SamplingBudget &budget)
+{
+    if (m_followed && formulas == m_formulas && samePlot(parameters, m_parameters)
+        && !m_model->table().cutShort)
+        return;
+    m_followed = true;
+    m_formulas = formulas;
+    m_parameters = parameters;
+    fill(budget);
+}
+
+void TableWindow::compute()
+{
+    const std::variant<TableRange, TableRefusal> read
+        = ReadTableRange(m_from->text().toStdString(), m_to->text().toStdString(),
+            m_step->text().toStdString(), regionalSeparator());
+    if (const auto *refusal = std::get_if<TableRefusal>(&read)) {
+        QLineEdit *const boxes[] = { m_from, m_to, m_step };
+        QLineEdit *box = boxes[int(refusal->box)];
+        shell::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(refusal->message));
+        box->setFocus();
+        return;
+    }
+    m_range = std::get<TableRange>(read);
+    bool cutShort = false;
+    std::size_t computed = 0, cells = 0;
+    {
+        shell::BusyStretch busy(m_busyInput);
+        SamplingBudget budget = ClickBudget(m_engine.Timeout);
+        budget.whenLong = [&busy] { busy.showWaitCursor(); };
+        fill(budget);
+        const ValueTable &table = m_model->table();
+        cutShort = table.cutShort;
+        computed = table.computed;
+        cells = table.abscissae.size() * table.columns.size();
+    }
+    if (cutShort)
+        shell::ShowMessage(this, QMessageBox::Warning,
+            QString::fromStdString(TableCutShortMessage(computed, cells, m_engine.Timeout)));
+}
+
+void TableWindow::fill(const SamplingBudget &budget)
+{
+    m_engine.setRegional(shell::RegionalFromLocale(QLocale()));
+    m_model->setTable(ComputeValueTable(m_engine, m_formulas, m_parameters, m_range, budget));
+}
+
+QString TableWindow::copiedText() const
+{
+    const ValueTable &table = m_model->table();
+    const std::string separator = regionalSeparator();
+    const QModelIndexList selected = m_grid->selectionModel()->selectedIndexes();
+    int top = 0, bottom = m_model->rowCount() - 1, left = 0, right = m_model->columnCount() - 1;
+    std::string text;
+    if (selected.isEmpty()) {
+        for (int column = left; column <= right; ++column)
+            text += (column > left ? "\t" : "") + TableHeaderText(table, std::size_t(column));
+        text += '\n';
+    } else {
+        top = bottom = selected.front().row();
+        left = right = selected.front().column();
+        for (const QModelIndex &index : selected) {
+            top = std::min(top, index.row());
+            bottom = std::max(bottom, index.row());
+            left = std::min(left, index.column());
+            right = std::max(right, index.column());
+        }
+    }
+    const QItemSelectionModel *selection = m_grid->selectionModel();
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if (column > left)
+                text += '\t';
+            if (selected.isEmpty() || selection->isSelected(m_model->index(row, column)))
+                text += TableCellText(table, std::size_t(row), std::size_t(column), separator);
+        }
+        text += '\n';
+    }
+    return QString::fromStdString(text);
+}
+
+void TableWindow::copy()
+{
+    QGuiApplication::clipboard()->setText(copiedText());
+}
+
+} // namespace plotter

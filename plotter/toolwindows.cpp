@@ -1,0 +1,153 @@
+#include "plotter/toolwindows.h"
+
+#include "plotter/paramswindow.h"
+#include "plotter/tablewindow.h"
+#include "shell/busyinput.h"
+#include "shell/messages.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace plotter {
+
+namespace {
+
+std::vector<std::string> textsOf(const QStringList &formulas)
+{
+    std::vector<std::string> texts;
+    texts.reserve(std::size_t(formulas.size()));
+    for (const QString &formula : formulas)
+        texts.push_back(formula.toStdString());
+    return texts;
+}
+
+} // namespace
+
+ToolWindows::ToolWindows(QWidget *plotWindow, script::ScriptControl &engine,
+    shell::BusyInputFilter &busyInput, std::function<void()> redraw)
+    : m_plotWindow(plotWindow)
+    , m_engine(engine)
+    , m_busyInput(busyInput)
+    , m_redraw(std::move(redraw))
+{
+}
+
+ToolWindows::~ToolWindows()
+{
+    // They compute with the plot window's engine: they go with it.
+    delete m_tableFrame;
+    delete m_paramsFrame;
+}
+
+TableWindow *ToolWindows::table() const
+{
+    return m_table;
+}
+
+ParamsWindow *ToolWindows::params() const
+{
+    return m_params;
+}
+
+bool ToolWindows::takeFormulas(const QStringList &formulas)
+{
+    std::vector<std::string> texts = textsOf(formulas);
+    const std::vector<std::string> names = ParametersOf(m_engine, texts);
+    if (names.size() > MostParameters) {
+        shell::ShowMessage(m_plotWindow, QMessageBox::Warning,
+            QString::fromStdString(TooManyParametersMessage(names)));
+        return false;
+    }
+    std::vector<Parameter> parameters;
+    for (const std::string &name : names) {
+        const auto known = std::find_if(m_remembered.begin(), m_remembered.end(),
+            [&](const Parameter &p) { return SameName(p.name, name); });
+        parameters.push_back({ name, known == m_remembered.end() ? FirstValue : known->value });
+    }
+    const bool sameNames = std::equal(parameters.begin(), parameters.end(), m_parameters.begin(),
+        m_parameters.end(), [](const Parameter &a, const Parameter &b) { return a.name == b.name; });
+    m_parameters = std::move(parameters);
+    m_formulas = std::move(texts);
+    if (!m_parameters.empty() && !m_params) {
+        m_params = new ParamsWindow(m_busyInput,
+            [this](std::size_t parameter, double value) { setParameter(parameter, value); });
+        m_params->showParameters(m_parameters);
+        m_paramsFrame = showBeside(m_params, false);
+    } else if (m_params && !sameNames) {
+        m_params->showParameters(m_parameters);
+        if (m_paramsFrame)
+            m_paramsFrame->adjustSize();
+    }
+    return true;
+}
+
+void ToolWindows::setParameter(std::size_t parameter, double value)
+{
+    if (parameter >= m_parameters.size())
+        return;
+    m_parameters[parameter].value = value;
+    const auto known = std::find_if(m_remembered.begin(), m_remembered.end(),
+        [&](const Parameter &p) { return SameName(p.name, m_parameters[parameter].name); });
+    if (known == m_remembered.end())
+        m_remembered.push_back(m_parameters[parameter]);
+    else
+        known->value = value;
+    m_redraw();
+}
+
+void ToolWindows::follow(const QStringList &formulas, const SamplingBudget &budget)
+{
+    if (m_table)
+        m_table->follow(textsOf(formulas), m_parameters, budget);
+}
+
+void ToolWindows::openTable(const PlotView &view, const QStringList &formulas)
+{
+    if (m_table) {
+        m_tableFrame->show();
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(m_tableFrame.data()))
+            frame->mdiArea()->setActiveSubWindow(frame);
+        else
+            m_tableFrame->activateWindow();
+        return;
+    }
+    m_table = new TableWindow(m_engine, m_busyInput, view);
+    {
+        shell::BusyStretch busy(m_busyInput);
+        SamplingBudget budget = ClickBudget(m_engine.Timeout);
+        budget.whenLong = [&busy] { busy.showWaitCursor(); };
+        m_table->follow(textsOf(formulas), m_parameters, budget);
+    }
+    m_tableFrame = showBeside(m_table, true);
+}
+
+QWidget *ToolWindows::showBeside(QWidget *content, bool activate)
+{
+    auto *plotFrame = qobject_cast<QMdiSubWindow *>(m_plotWindow->parentWidget());
+    QMdiArea *area = plotFrame ? plotFrame->mdiArea() : nullptr;
+    if (!area) {
+        content->setParent(m_plotWindow, Qt::Tool);
+        content->setAttribute(Qt::WA_DeleteOnClose);
+        content->show();
+        return content;
+    }
+    QMdiSubWindow *frame = area->addSubWindow(content);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(plotFrame->windowIcon());
+    frame->adjustSize();
+    // To the right of the plot window where the area has room, else against the area's right
+    // edge, over the plot window's right part rather than out of sight.
+    const QRect plot = plotFrame->geometry();
+    const int room = area->viewport()->width();
+    int left = plot.right() + 1;
+    if (left + frame->width() > room)
+        left = std::max(0, room - frame->width());
+    frame->move(left, plot.top());
+    frame->show();
+    area->setActiveSubWindow(activate ? frame : plotFrame);
+    return frame;
+}
+
+} // namespace plotter
