@@ -40,8 +40,8 @@ public:
         double x, script::Deadline deadline, const script::Regional &regional);
 
 private:
-    BoundFormula(
-        script::CompiledExpression expression, std::vector<double> values, std::size_t abscissaSlots);
+    BoundFormula(script::CompiledExpression expression, std::vector<double> values,
+        std::size_t abscissaSlots);
 
     script::CompiledExpression m_expression;
     std::vector<double> m_values; // the bound names' values, the abscissa's first

@@ -67,8 +67,7 @@ int decimalsOf(const ParameterRange &range)
 
 } // namespace
 
-ParamsWindow::ParamsWindow(
-    shell::BusyInputFilter &busyInput, ValueChanged changed, QWidget *parent)
+ParamsWindow::ParamsWindow(shell::BusyInputFilter &busyInput, ValueChanged changed, QWidget *parent)
     : QWidget(parent)
     , m_busyInput(busyInput)
     , m_changed(std::move(changed))
@@ -199,9 +198,8 @@ void ParamsWindow::applyRange(std::size_t index)
 void ParamsWindow::sliderMoved(std::size_t index, int position)
 {
     Row &row = m_shown[index];
-    const double value = position == StepsPerRange
-        ? row.range.high
-        : row.range.low + position * stepOf(row.range);
+    const double value
+        = position == StepsPerRange ? row.range.high : row.range.low + position * stepOf(row.range);
     {
         const QSignalBlocker quiet(row.number);
         row.number->setValue(value);

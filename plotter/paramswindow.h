@@ -29,7 +29,8 @@ class ParamsWindow : public QWidget {
 public:
     using ValueChanged = std::function<void(std::size_t parameter, double value)>;
 
-    ParamsWindow(shell::BusyInputFilter &busyInput, ValueChanged changed, QWidget *parent = nullptr);
+    ParamsWindow(
+        shell::BusyInputFilter &busyInput, ValueChanged changed, QWidget *parent = nullptr);
 
     // The rows of these parameters, at their values; a name that already has a row keeps its
     // range.

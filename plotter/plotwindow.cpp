@@ -7,8 +7,8 @@
 #include "plotter/plotfilename.h"
 #include "plotter/plotlegend.h"
 #include "shell/accessibletext.h"
-#include "shell/messages.h"
 #include "shell/localeregional.h"
+#include "shell/messages.h"
 #include "shell/twips.h"
 #include "texts/engineerror.h"
 
@@ -135,8 +135,7 @@ PlotWindow::PlotWindow(QWidget *parent)
     m_grid->setObjectName(QStringLiteral("mnuGrid"));
     m_grid->setCheckable(true);
     m_menu->addSeparator();
-    m_table = m_menu->addAction(
-        QStringLiteral("Таблица &значений…"), this, &PlotWindow::openTable);
+    m_table = m_menu->addAction(QStringLiteral("Таблица &значений…"), this, &PlotWindow::openTable);
     m_table->setObjectName(QStringLiteral("mnuTable"));
     enableMenu();
     m_chooseSaveFile = [](QWidget *parent, const QString &caption, const QString &proposed,

@@ -2,10 +2,10 @@
 
 #include "plotter/readoutnumber.h"
 #include "plotter/valuetablemodel.h"
+#include "script/scriptcontrol.h"
 #include "shell/busyinput.h"
 #include "shell/localeregional.h"
 #include "shell/messages.h"
-#include "script/scriptcontrol.h"
 
 #include <QAction>
 #include <QApplication>
@@ -96,7 +96,8 @@ TableWindow::TableWindow(script::ScriptControl &engine, shell::BusyInputFilter &
     m_step = edits[2];
     m_compute = new QPushButton(QStringLiteral("&Вычислить"), this);
     m_compute->setObjectName(QStringLiteral("cmdCompute"));
-    m_compute->setAccessibleDescription(QStringLiteral("Вычисляет таблицу от «от» до «до» с шагом"));
+    m_compute->setAccessibleDescription(
+        QStringLiteral("Вычисляет таблицу от «от» до «до» с шагом"));
     m_copy = new QPushButton(QStringLiteral("&Копировать"), this);
     m_copy->setObjectName(QStringLiteral("cmdCopy"));
     m_copy->setAccessibleDescription(
@@ -132,17 +133,15 @@ TableWindow::TableWindow(script::ScriptControl &engine, shell::BusyInputFilter &
     setTabOrder(m_compute, m_grid);
     setTabOrder(m_grid, m_copy);
 
-    for (QWidget *widget :
-        { static_cast<QWidget *>(m_from), static_cast<QWidget *>(m_to),
-            static_cast<QWidget *>(m_step), static_cast<QWidget *>(m_compute),
-            static_cast<QWidget *>(m_copy), static_cast<QWidget *>(m_grid), m_grid->viewport() })
+    for (QWidget *widget : { static_cast<QWidget *>(m_from), static_cast<QWidget *>(m_to),
+             static_cast<QWidget *>(m_step), static_cast<QWidget *>(m_compute),
+             static_cast<QWidget *>(m_copy), static_cast<QWidget *>(m_grid), m_grid->viewport() })
         m_busyInput.watch(widget);
     connect(m_compute, &QPushButton::clicked, this, &TableWindow::compute);
     connect(m_copy, &QPushButton::clicked, this, &TableWindow::copy);
 
-    m_range = std::get<TableRange>(
-        ReadTableRange(m_from->text().toStdString(), m_to->text().toStdString(),
-            m_step->text().toStdString(), separator));
+    m_range = std::get<TableRange>(ReadTableRange(m_from->text().toStdString(),
+        m_to->text().toStdString(), m_step->text().toStdString(), separator));
     resize(360, 320);
 }
 
@@ -160,9 +159,8 @@ void TableWindow::follow(const std::vector<std::string> &formulas,
 
 void TableWindow::compute()
 {
-    const std::variant<TableRange, TableRefusal> read
-        = ReadTableRange(m_from->text().toStdString(), m_to->text().toStdString(),
-            m_step->text().toStdString(), regionalSeparator());
+    const std::variant<TableRange, TableRefusal> read = ReadTableRange(m_from->text().toStdString(),
+        m_to->text().toStdString(), m_step->text().toStdString(), regionalSeparator());
     if (const auto *refusal = std::get_if<TableRefusal>(&read)) {
         QLineEdit *const boxes[] = { m_from, m_to, m_step };
         QLineEdit *box = boxes[int(refusal->box)];

@@ -66,8 +66,9 @@ bool ToolWindows::takeFormulas(const QStringList &formulas)
             [&](const Parameter &p) { return SameName(p.name, name); });
         parameters.push_back({ name, known == m_remembered.end() ? FirstValue : known->value });
     }
-    const bool sameNames = std::equal(parameters.begin(), parameters.end(), m_parameters.begin(),
-        m_parameters.end(), [](const Parameter &a, const Parameter &b) { return a.name == b.name; });
+    const bool sameNames
+        = std::equal(parameters.begin(), parameters.end(), m_parameters.begin(), m_parameters.end(),
+            [](const Parameter &a, const Parameter &b) { return a.name == b.name; });
     m_parameters = std::move(parameters);
     m_formulas = std::move(texts);
     if (!m_parameters.empty() && !m_params) {

@@ -86,8 +86,8 @@ std::variant<TableRange, TableRefusal> ReadTableRange(
     if (range.from > range.to)
         return TableRefusal { TableBox::From,
             "Начало таблицы «от» (" + script::GeneralNumberText(range.from, 15, separator)
-                + ") больше её конца «до» ("
-                + script::GeneralNumberText(range.to, 15, separator) + ")." };
+                + ") больше её конца «до» (" + script::GeneralNumberText(range.to, 15, separator)
+                + ")." };
     if (range.step == 0)
         return TableRefusal { TableBox::Step, "Шаг таблицы не может быть равен нулю." };
     if (range.step < 0)
