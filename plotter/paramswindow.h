@@ -26,6 +26,8 @@ namespace plotter {
 // (txtLow and txtHigh and the name), which Enter in either box applies. Moving the slider or
 // changing the number tells the plot window at once.
 class ParamsWindow : public QWidget {
+    Q_OBJECT
+
 public:
     using ValueChanged = std::function<void(std::size_t parameter, double value)>;
 

@@ -31,6 +31,8 @@ class ValueTableModel;
 // whole table, on the clipboard as tab-separated text. It computes with the plot window's engine,
 // under the plot window's rule for input that arrives while it is busy.
 class TableWindow : public QWidget {
+    Q_OBJECT
+
 public:
     // At first the table runs over the view's x range by 1.
     TableWindow(script::ScriptControl &engine, shell::BusyInputFilter &busyInput,

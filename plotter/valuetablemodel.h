@@ -10,6 +10,8 @@ namespace plotter {
 // written when a cell is shown, in the regional decimal separator of that moment. A cell without
 // a value shows «—», with the engine's message as its tooltip and in what a screen reader says.
 class ValueTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     explicit ValueTableModel(QObject *parent = nullptr);
 
