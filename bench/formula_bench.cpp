@@ -32,9 +32,10 @@ void BM_Answer(benchmark::State &state)
     const std::string &display = displays[state.range(0)];
     script::ScriptControl engine;
     for (auto _ : state) {
-        const formula::Answer answer = formula::EvaluateDisplay(display, "3", "2", engine);
-        if (!answer.display)
-            state.SkipWithError(answer.message.c_str());
+        const script::Result<std::string> answer
+            = formula::EvaluateDisplay(display, "3", "2", engine);
+        if (!answer.ok())
+            state.SkipWithError(answer.error().description.c_str());
         benchmark::DoNotOptimize(answer);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(display.size()));

@@ -1,13 +1,12 @@
 #include "formula/evaluation.h"
 
 #include "script/scriptcontrol.h"
-#include "script/sourcetext.h"
 #include "texts/engineerror.h"
 #include "texts/numtext.h"
 #include "texts/textboxlimit.h"
 #include "texts/textfromvalue.h"
 
-#include <algorithm>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +17,12 @@ namespace {
 
 // What each exponent box asks for when the display needs it and it holds no number.
 struct ExponentBox {
-    std::string_view name; // the name in the display that stands for the box's number
     std::string_view blank;
     std::string_view notANumber;
 };
-constexpr ExponentBox Text2 { "X", "Введите показатель степени",
+constexpr ExponentBox Text2 { "Введите показатель степени",
     "Показатель степени должен быть числом" };
-constexpr ExponentBox Text10 { "x", "Введите показатель функции",
+constexpr ExponentBox Text10 { "Введите показатель функции",
     "Показатель функции должен быть числом" };
 constexpr std::string_view TooLarge = "Слишком большое число";
 
@@ -33,98 +31,106 @@ bool isBlank(std::string_view text)
     return text.find_first_not_of(" \t\n") == std::string_view::npos;
 }
 
-// The box's number, or the refusal.
-std::optional<double> numberFrom(std::string_view box, const ExponentBox &which,
-    std::string_view regionalSeparator, std::string &refusal)
+// A refusal of the window's own, not an error of the language: it has no number.
+script::ScriptError refusal(std::string message, int position = 0)
 {
-    if (isBlank(box)) {
-        refusal = which.blank;
-        return std::nullopt;
-    }
-    if (!texts::IsWholeNumber(box, regionalSeparator)) {
-        refusal = which.notANumber;
-        return std::nullopt;
-    }
+    return { 0, std::move(message), position };
+}
+
+// The box's number, or the refusal.
+script::Result<double> numberFrom(
+    std::string_view box, const ExponentBox &which, std::string_view regionalSeparator)
+{
+    if (isBlank(box))
+        return refusal(std::string(which.blank));
+    if (!texts::IsWholeNumber(box, regionalSeparator))
+        return refusal(std::string(which.notANumber));
     const std::optional<double> value = texts::NumberFromText(box, regionalSeparator);
     if (!value)
-        refusal = TooLarge;
-    return value;
+        return refusal(std::string(TooLarge));
+    return *value;
 }
 
-// The names that the display's evaluation binds, each with its box's number.
-struct Bound {
-    std::vector<std::string_view> names;
-    std::vector<double> values;
+// The names a formula reads as numbers: the exponent boxes' X and x, each as written, and the
+// constants pi and e in any case, in the places of BoundValues.
+constexpr script::BoundName FormulaNames[] = {
+    { "X", false },
+    { "x", false },
+    { "pi", true },
+    { "e", true },
 };
+constexpr int BoxNames = 2;
 
-// The names X and x that the display holds, as the lexer reads them, bound to their boxes'
-// numbers; only the boxes of those names are read, Text2 first.
-std::optional<Bound> bindExponents(std::string_view display, std::string_view text2,
-    std::string_view text10, std::string_view regionalSeparator, std::string &refusal)
+// A name that is neither bound nor the language's reads as Empty in the language, which would
+// hide a mistyped name behind a silent 0.
+script::ScriptError undefinedName(const script::NameToken &name)
 {
-    std::vector<script::NameToken> names;
-    // Most displays hold neither letter, and then no name can be X or x.
-    if (display.find_first_of("Xx") != std::string_view::npos)
-        names = script::StandaloneNames(display);
-    Bound bound;
-    for (const auto &[box, text] : { std::pair { &Text2, text2 }, std::pair { &Text10, text10 } }) {
-        // A structured binding is named in the lambda through a copy: clang before 16 cannot
-        // capture one.
-        const std::string_view boxName = box->name;
-        if (std::ranges::none_of(names,
-                [boxName](const script::NameToken &name) { return name.spelling == boxName; }))
+    return { script::err::VariableUndefined,
+        "Переменная не определена: '" + std::string(name.spelling)
+            + "'. В формулах есть X и x (показатели), pi и e.",
+        name.position };
+}
+
+// The numbers of FormulaNames for the compiled display: only the boxes of the names it reads
+// are read, Text2 first.
+script::Result<std::vector<double>> boundValues(const script::CompiledExpression &compiled,
+    std::string_view text2, std::string_view text10, std::string_view regionalSeparator)
+{
+    std::vector<double> values { 0, 0, std::numbers::pi, std::numbers::e };
+    const std::pair<const ExponentBox *, std::string_view> boxes[BoxNames]
+        = { { &Text2, text2 }, { &Text10, text10 } };
+    for (int i = 0; i < BoxNames; ++i) {
+        if (!compiled.readsName(std::size_t(i)))
             continue;
-        const std::optional<double> value = numberFrom(text, *box, regionalSeparator, refusal);
-        if (!value)
-            return std::nullopt;
-        bound.names.push_back(box->name);
-        bound.values.push_back(*value);
+        script::Result<double> value
+            = numberFrom(boxes[i].second, *boxes[i].first, regionalSeparator);
+        if (!value.ok())
+            return value.error();
+        values[std::size_t(i)] = value.value();
     }
-    return bound;
+    return values;
 }
 
-Answer refused(std::string message, int errorPosition = 0)
+// The value of the compiled display with its names bound, or why there is none.
+script::EvalResult evaluate(script::CompiledExpression &compiled, std::string_view display,
+    std::string_view text2, std::string_view text10, std::string_view separator)
 {
-    return { std::nullopt, std::move(message), errorPosition };
-}
-
-// The value of the display with its names bound: a syntax error comes from the compile, the
-// others from the run.
-script::EvalResult evaluate(
-    std::string_view display, const Bound &bound, script::ScriptControl &engine)
-{
-    script::Result<script::CompiledExpression> compiled = engine.Compile(display, bound.names);
-    if (!compiled.ok())
-        return compiled.error();
-    return compiled.value().evaluate(bound.values);
+    if (!compiled.unboundNames().empty())
+        return undefinedName(compiled.unboundNames().front());
+    script::Result<std::vector<double>> values = boundValues(compiled, text2, text10, separator);
+    if (!values.ok())
+        return values.error();
+    script::EvalResult result = compiled.evaluate(values.value());
+    if (!result.ok())
+        return refusal(
+            texts::EngineErrorMessage(result.error(), display, separator), result.error().position);
+    return result;
 }
 
 } // namespace
 
-Answer EvaluateDisplay(std::string_view display, std::string_view text2, std::string_view text10,
-    script::ScriptControl &engine)
+script::Result<std::string> EvaluateDisplay(std::string_view display, std::string_view text2,
+    std::string_view text10, script::ScriptControl &engine)
 {
     const std::string_view separator = engine.regional().decimalSeparator;
-    std::string refusal;
-    const std::optional<Bound> bound = bindExponents(display, text2, text10, separator, refusal);
-    if (!bound)
-        return refused(std::move(refusal));
-
-    const script::EvalResult result = evaluate(display, *bound, engine);
+    script::Result<script::CompiledExpression> compiled = engine.Compile(display, FormulaNames);
+    if (!compiled.ok())
+        return refusal(texts::EngineErrorMessage(compiled.error(), display, separator),
+            compiled.error().position);
+    const script::EvalResult result = evaluate(compiled.value(), display, text2, text10, separator);
     if (!result.ok())
-        return refused(
-            texts::EngineErrorMessage(result.error(), display, separator), result.error().position);
+        return result.error();
     std::optional<std::string> text = texts::TextFromValue(result.value(), engine.regional(), ".");
     if (!text) {
-        return refused(texts::EngineErrorMessage(
+        return refusal(texts::EngineErrorMessage(
             { script::err::TypeMismatch, script::ErrorDescription(script::err::TypeMismatch), 0 }));
     }
     if (!texts::FitsTextBox(*text)) {
-        return refused("Результат слишком длинный для показа: его длина "
+        return refusal("Результат слишком длинный для показа: его длина "
             + std::to_string(texts::TextBoxLength(*text)) + ", а в дисплей помещается не больше "
             + std::to_string(texts::MaxTextBoxLength) + " символов");
     }
-    return { std::move(text), {} };
+    return std::move(*text);
 }
 
 } // namespace formula

@@ -3,8 +3,8 @@
 #include "formula/evaluation.h"
 #include "formula/formulaedit.h"
 #include "shell/accessibletext.h"
-#include "shell/messages.h"
 #include "shell/localeregional.h"
+#include "shell/messages.h"
 #include "texts/textboxlimit.h"
 
 #include <QContextMenuEvent>
@@ -220,18 +220,18 @@ void FormulaWindow::answer()
     const std::string text10 = m_smallExponent->text().toStdString();
     // An evaluation may take seconds: the wait cursor shows, and the clicks and keys that came
     // meanwhile are dropped instead of acting on the new display.
-    formula::Answer outcome;
-    {
+    const script::Result<std::string> outcome = [&] {
         shell::BusyStretch busy(m_busyInput);
-        outcome = busy.run(
+        return busy.run(
             [&] { return formula::EvaluateDisplay(expression, text2, text10, m_scriptControl1); });
-    }
-    if (!outcome.display) {
-        if (outcome.errorPosition > 0)
-            m_display->setCursorPosition(cursorAt(m_display->text(), outcome.errorPosition));
-        shell::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(outcome.message));
+    }();
+    if (!outcome.ok()) {
+        if (outcome.error().position > 0)
+            m_display->setCursorPosition(cursorAt(m_display->text(), outcome.error().position));
+        shell::ShowMessage(
+            this, QMessageBox::Warning, QString::fromStdString(outcome.error().description));
         return;
     }
-    m_display->setText(QString::fromStdString(*outcome.display));
-    m_history.record(std::move(expression), *outcome.display);
+    m_display->setText(QString::fromStdString(outcome.value()));
+    m_history.record(std::move(expression), outcome.value());
 }

@@ -62,6 +62,13 @@ public:
     int position() const noexcept { return position_; }
     const char *what() const noexcept override { return "script error"; }
 
+    // A call of a name that is no function: the language's 13, worded as what it is.
+    static ScriptException noSuchFunction(std::string name)
+    {
+        ScriptException e(err::TypeMismatch, std::move(name));
+        e.noSuchFunction_ = true;
+        return e;
+    }
     // The error as the windows show it: description, then ": 'detail'" if there is one.
     ScriptError toError() const;
 
@@ -69,6 +76,7 @@ private:
     int number_;
     std::string detail_;
     int position_;
+    bool noSuchFunction_ = false;
 };
 
 } // namespace script

@@ -2,6 +2,7 @@
 
 #include "script/error.h"
 #include "script/regional.h"
+#include "script/sourcetext.h"
 #include "script/value.h"
 
 #include <chrono>
@@ -47,6 +48,13 @@ using EvalResult = Result<Value>;
 // The moment on the steady clock by which evaluations that share one time budget must end.
 using Deadline = std::chrono::steady_clock::time_point;
 
+// A name that Compile binds to a number of each evaluation, matched with regard to case (X and x
+// are two names) or without it.
+struct BoundName {
+    std::string_view spelling;
+    bool anyCase = false;
+};
+
 // An expression parsed once, to be evaluated many times with its bound names standing for
 // numbers.
 class CompiledExpression {
@@ -68,6 +76,14 @@ public:
     // from the evaluation's first look at the clock.
     EvalResult evaluate(std::span<const double> values);
     EvalResult evaluate(double x);
+
+    // Whether the text reads the bound name in place i, so that a caller need find a number only
+    // for the names an expression uses.
+    bool readsName(std::size_t i) const;
+    // Every name the text reads as a variable that is neither bound nor the language's own (a
+    // function, a constant, a keyword), in the order of the text: Eval reads each as Empty. A
+    // name called as a function is not among them.
+    const std::vector<NameToken> &unboundNames() const;
 
 private:
     friend class ScriptControl;
@@ -111,6 +127,8 @@ public:
     // first standing for evaluate's first value and so on.
     Result<CompiledExpression> Compile(
         std::string_view utf8Text, std::span<const std::string_view> names);
+    // The same with each name matched with or without regard to case, as it says.
+    Result<CompiledExpression> Compile(std::string_view utf8Text, std::span<const BoundName> names);
 
 private:
     Result<CompiledExpression> compile(std::string_view utf8Text, detail::Bindings bindings);

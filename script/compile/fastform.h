@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/library/builtins.h"
 #include "script/base/checkedarithmetic.h"
+#include "script/library/builtins.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "script/compile/lexer.h"
 
+#include "script/base/asciidigit.h"
 #include "script/error.h"
 #include "script/sourcetext.h"
-#include "script/base/asciidigit.h"
 
 #include <algorithm>
 #include <array>
@@ -346,36 +346,6 @@ void Lexer::next(Token &out)
 } // namespace script::detail
 
 namespace script {
-
-std::vector<NameToken> StandaloneNames(std::string_view utf8Text)
-{
-    std::vector<NameToken> names;
-    detail::Lexer lexer(utf8Text);
-    detail::Token token;
-    // Positions are counted on from the last name, so that a long text is walked once.
-    std::size_t counted = 0;
-    int position = 1;
-    try {
-        // A name after a member's point names the member, not a value of its own.
-        bool member = false;
-        for (lexer.next(token); token.kind != detail::Tok::End; lexer.next(token)) {
-            const bool afterDot = member;
-            member = token.kind == detail::Tok::Dot;
-            if (token.kind != detail::Tok::Name || afterDot)
-                continue;
-            std::string_view spelling = lexer.textOf(token);
-            if (spelling.front() == '[')
-                spelling = spelling.substr(1, spelling.size() - 2);
-            position
-                += detail::CharacterPosition(utf8Text.substr(counted), token.start - counted) - 1;
-            counted = token.start;
-            names.push_back({ spelling, token.start, token.length, position });
-        }
-    } catch (const ScriptException &) {
-        // The engine stops at the same fault; what stands after it is no name of the expression.
-    }
-    return names;
-}
 
 int CharacterPosition(std::string_view utf8Text, std::size_t byteOffset)
 {

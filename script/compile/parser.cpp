@@ -1,12 +1,12 @@
 #include "script/compile/parser.h"
 
+#include "script/base/asciidigit.h"
 #include "script/compile/lexer.h"
 #include "script/dates/calendar.h"
 #include "script/dates/datetext.h"
 #include "script/error.h"
-#include "script/values/operators.h"
-#include "script/base/asciidigit.h"
 #include "script/values/numberrange.h"
+#include "script/values/operators.h"
 
 #include <algorithm>
 #include <array>
@@ -448,6 +448,7 @@ private:
             text = text.substr(1, text.size() - 2);
         const bool call = token_.kind == Tok::LeftParen;
         if (const std::optional<std::uint32_t> bound = p_.bindings.find(text)) {
+            p_.namesRead[*bound] = true;
             emit(Op::PushVariable, *bound);
             return;
         }
@@ -479,7 +480,24 @@ private:
             return;
         }
         // A variable never assigned.
+        if (p_.reportsNames)
+            reportUnbound(text, t);
         emitPush(Value(), false);
+    }
+
+    // Reports a name read as a variable never assigned, each once at its first place (names
+    // compare without case), up to MaxUnboundNames; positions are counted on from the last name
+    // reported, so that a long text is walked once.
+    void reportUnbound(std::string_view spelling, const Token &t)
+    {
+        std::vector<NameToken> &names = p_.unboundNames;
+        if (names.size() == MaxUnboundNames || std::ranges::any_of(names, [&](const NameToken &n) {
+                return SameName(n.spelling, spelling);
+            }))
+            return;
+        countedPosition_ += CharacterPosition(p_.text.substr(counted_), t.start - counted_) - 1;
+        counted_ = t.start;
+        names.push_back({ spelling, t.start, t.length, countedPosition_ });
     }
 
     Value numberLiteral(std::string_view s) const
@@ -579,6 +597,8 @@ private:
     CallContext &context_;
     Budget &budget_;
     unsigned untilCheck_ = TimeCheckInterval;
+    std::size_t counted_ = 0; // the byte up to which countedPosition_ counts the characters
+    int countedPosition_ = 1;
     // Where each constant stands, once there are too many to look through: 0 is an empty slot,
     // else the constant's index + 1. Kept only while the text is read.
     std::vector<std::uint32_t> table_;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "script/compile/program.h"
 #include "script/base/budget.h"
+#include "script/compile/program.h"
 
 #include <string_view>
 

@@ -2,8 +2,9 @@
 
 #include "script/compile/bindings.h"
 #include "script/compile/blocksequence.h"
-#include "script/library/builtins.h"
 #include "script/compile/fastform.h"
+#include "script/library/builtins.h"
+#include "script/sourcetext.h"
 #include "script/value.h"
 #include "script/values/operators.h"
 
@@ -50,6 +51,10 @@ struct TextRef {
 // cleared and refilled for each text, so an engine that reuses one allocates nothing once their
 // first blocks suffice. Numbers are held once each however often they are written; string
 // literals and names stay in the text, which the program refers to.
+// How many names read as variables never assigned a compile reports at the most: a window refuses
+// the first, a plot takes a few as its parameters.
+constexpr std::size_t MaxUnboundNames = 64;
+
 class Program {
 public:
     std::string_view text; // the source: `ownText`, or the caller's text while it evaluates
@@ -61,6 +66,9 @@ public:
     std::vector<Value> stack; // the evaluation stack, kept for its capacity
     FastForm fastForm; // the fast form, when the program has one
     Bindings bindings; // the names of the compiled form
+    std::vector<bool> namesRead; // for each bound name, whether the text reads it
+    bool reportsNames = false; // whether the parser lists the names in unboundNames
+    std::vector<NameToken> unboundNames; // the names read as variables never assigned
     const std::function<double()> *clock = nullptr; // for the year of a date literal without one
     std::size_t bytes = 0; // what the compiled program keeps alive, as the budget counts it
 
@@ -70,6 +78,8 @@ public:
         constants.clear();
         functions.clear();
         texts.clear();
+        namesRead.assign(bindings.size(), false);
+        unboundNames.clear();
         bytes = 0;
     }
     // Whether a part has grown past its first block, which clear() would free.

@@ -1,11 +1,11 @@
 #include "script/run/engine.h"
 
+#include "script/base/checkedarithmetic.h"
 #include "script/compile/parser.h"
 #include "script/dates/calendar.h"
 #include "script/error.h"
-#include "script/base/checkedarithmetic.h"
-#include "script/values/operators.h"
 #include "script/values/conversions.h"
+#include "script/values/operators.h"
 
 #include <ctime>
 
@@ -154,6 +154,7 @@ std::unique_ptr<Program> Engine::compile(std::string_view text, Bindings binding
     program->ownText = text;
     program->text = program->ownText;
     program->bindings = std::move(bindings);
+    program->reportsNames = true;
     program->clock = &clock_;
     prepare(*program);
     const std::size_t textBytes = program->ownText.capacity() + AllocationOverhead;
@@ -278,6 +279,9 @@ Value Engine::interpret(Program &p, std::span<const double> values)
             break;
         case Op::Raise: {
             const CallSite &site = p.functions[in.operand];
+            // The parser raises 13 only for a call of a name that is no function.
+            if (site.count == err::TypeMismatch)
+                throw ScriptException::noSuchFunction(std::string(p.name(site)));
             throw ScriptException(site.count, std::string(p.name(site)));
         }
         default:

@@ -53,7 +53,8 @@ std::string ErrorDescription(int number)
 
 ScriptError ScriptException::toError() const
 {
-    std::string text = ErrorDescription(number_);
+    std::string text
+        = noSuchFunction_ ? std::string("Нет такой функции") : ErrorDescription(number_);
     if (!detail_.empty())
         text += ": '" + detail_ + "'";
     return ScriptError { number_, std::move(text), position_ };

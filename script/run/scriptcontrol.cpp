@@ -70,6 +70,12 @@ Result<CompiledExpression> ScriptControl::Compile(
     return compile(text, detail::Bindings::names(names));
 }
 
+Result<CompiledExpression> ScriptControl::Compile(
+    std::string_view text, std::span<const BoundName> names)
+{
+    return compile(text, detail::Bindings::names(names));
+}
+
 Result<CompiledExpression> ScriptControl::compile(std::string_view text, detail::Bindings bindings)
 {
     engine_->setTimeout(Timeout);
@@ -90,6 +96,16 @@ CompiledExpression::CompiledExpression(
 CompiledExpression::CompiledExpression(CompiledExpression &&) noexcept = default;
 CompiledExpression &CompiledExpression::operator=(CompiledExpression &&) noexcept = default;
 CompiledExpression::~CompiledExpression() = default;
+
+bool CompiledExpression::readsName(std::size_t i) const
+{
+    return i < program_->namesRead.size() && program_->namesRead[i];
+}
+
+const std::vector<NameToken> &CompiledExpression::unboundNames() const
+{
+    return program_->unboundNames;
+}
 
 // Inlined into each evaluate, so that a single number stays in its register.
 ZAVIREX_ALWAYS_INLINE EvalResult CompiledExpression::run(

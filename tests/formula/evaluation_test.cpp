@@ -12,9 +12,15 @@ namespace {
 using formula::EvaluateDisplay;
 
 // What "ОТВЕТ" shows: the new display text, or «!» and the message.
-std::string shown(const formula::Answer &answer)
+std::string shown(const script::Result<std::string> &answer)
 {
-    return answer.display ? *answer.display : "!" + answer.message;
+    if (answer.ok())
+        return answer.value();
+    const script::ScriptError &error = answer.error();
+    // The window puts its cursor where a name is refused.
+    return "!" + error.description
+        + (error.number == script::err::VariableUndefined ? "@" + std::to_string(error.position)
+                                                          : "");
 }
 
 struct Case {
@@ -70,10 +76,17 @@ TEST_F(EvaluateDisplayTest, ShowsTheValueInTheLanguagesOwnForm)
     expectAll({ { "CDbl(\"2,5\")*3", "", "", "7.5" }, { "7/2", "", "", "3.5" } }, ",");
 }
 
+// The refusal of a name that is neither bound nor the language's, at its 1-based position.
+std::string undefined(const std::string &name, int position)
+{
+    return "!Переменная не определена: '" + name + "'. В формулах есть X и x (показатели), pi и e.@"
+        + std::to_string(position);
+}
+
 // With X as 3 and x as 2, concatenations show which names stood for the boxes.
 TEST_F(EvaluateDisplayTest, OnlyTheStandaloneNamesXAndxStandForTheBoxes)
 {
-    const auto both = [](const char *display, const char *shows) {
+    const auto both = [](const char *display, std::string shows) {
         return Case { display, "3", "2", shows };
     };
     expectAll({
@@ -82,13 +95,36 @@ TEST_F(EvaluateDisplayTest, OnlyTheStandaloneNamesXAndxStandForTheBoxes)
         both("X & x & X", "323"),
         both("cos(x-x)+SQR(X*X)", "4"),
         // Other names, whatever their letters or case, are not the boxes' names.
-        both("exp(0) & Xx & xX & x1 & x_ & x", "12"),
-        both("[x]^[X] & [xx] & [ x]", "8"),
+        both("exp(0) & Xx & xX & x1 & x_ & x", undefined("Xx", 10)),
+        both("x & xX", undefined("xX", 5)),
+        both("[x]^[X]", "8"),
+        both("[x] & [xx] & [ x]", undefined("xx", 7)),
+        both("[ x]", undefined(" x", 1)),
         // Inside literals the letters stay.
         both("\"x\"&x&\"X\"\"X\"", "x2X\"X"),
         both("1E3+x", "1002"),
         both("&HFF+x & &O17*X", "25745"),
         both("#1/2/2000# & x", "1/2/20002"),
+    });
+}
+
+// pi and e, in any case, are π and e; a name of the language's stays its own; any other name is
+// refused by name before anything is evaluated, and a call of a name that is no function says so.
+TEST_F(EvaluateDisplayTest, PiAndEAreBoundAndOtherNamesAreRefusedByName)
+{
+    expectAll({
+        { "pi", "", "", "3.14159265358979" },
+        { "PI*2-Pi-pI", "", "", "0" },
+        { "e^2", "", "", "7.38905609893065" },
+        { "Log(E)", "", "", "1" },
+        { "1E5+e-e", "", "", "100000" },
+        { "vbRed+Len(Empty)+True", "", "", "254" },
+        { "cos(x)*k", "", "2", undefined("k", 8) },
+        { "sinx", "", "", undefined("sinx", 1) },
+        { "\"ж\" & k", "", "", undefined("k", 7) },
+        // Refused before the boxes are read, and before anything is evaluated.
+        { "X+k+1/0", "", "", undefined("k", 3) },
+        { "foo(x)", "", "1", "!Нет такой функции: 'foo'" },
     });
 }
 
@@ -141,7 +177,7 @@ TEST_F(EvaluateDisplayTest, ABoxTheDisplayNeedsMustHoldOneNumber)
         // A box the display does not use is not read.
         { "2+3", "", "", "5" },
         { "2+3", "1E999", "abc", "5" },
-        { "\"X\"&[xx]", "", "", "X" },
+        { "\"X\"&Len(\"x\")", "", "", "X1" },
         { "X", "1", "abc", "1" },
     });
 }
@@ -179,9 +215,9 @@ TEST_F(EvaluateDisplayTest, AFailureGivesItsPositionInTheDisplay)
         { "7^X", "", 0 },
     };
     for (const Failure &f : failures) {
-        const formula::Answer answer = EvaluateDisplay(f.display, f.text2, "", engine);
-        EXPECT_FALSE(answer.display) << f.display;
-        EXPECT_EQ(answer.errorPosition, f.position) << f.display;
+        const script::Result<std::string> answer = EvaluateDisplay(f.display, f.text2, "", engine);
+        ASSERT_FALSE(answer.ok()) << f.display;
+        EXPECT_EQ(answer.error().position, f.position) << f.display;
     }
 }
 

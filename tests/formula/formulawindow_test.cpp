@@ -527,6 +527,9 @@ TEST_F(FormulaWindowTest, AFailedEvaluationPutsTheCursorWhereItFails)
         { "2+3)", "", 3 },
         { "1/0", "", 3 },
         { "7^X", "", 3 },
+        // An unknown name: the cursor stands before it.
+        { "2*kk+1", "", 2 },
+        { "\"ж\"&k", "", 4 },
     };
     MessageBoxCatcher catcher;
     for (const Case &c : cases) {
@@ -536,6 +539,26 @@ TEST_F(FormulaWindowTest, AFailedEvaluationPutsTheCursorWhereItFails)
         EXPECT_EQ(catcher.messages.size(), 1) << c.expression;
         EXPECT_EQ(box("Text1")->cursorPosition(), c.cursor) << c.expression;
     }
+}
+
+// What a student types first: pi and e are the constants, in the display and under every
+// regional setting; a mistyped name is refused by name, the display kept.
+TEST_F(FormulaWindowTest, PiAndEAreTheirConstantsAndAnUnknownNameIsRefusedByName)
+{
+    MessageBoxCatcher catcher;
+    EXPECT_EQ(answer("e^2"), "7.38905609893065");
+    EXPECT_EQ(answer("Sin(PI/2)"), "1");
+    QLocale::setDefault(Russian);
+    EXPECT_EQ(answer("pi*2"), "6.28318530717959");
+    EXPECT_TRUE(catcher.messages.isEmpty());
+    EXPECT_EQ(answer("cos(x)*k"), "cos(x)*k");
+    ASSERT_EQ(catcher.messages.size(), 1);
+    EXPECT_EQ(catcher.messages[0].text,
+        QStringLiteral(
+            "Переменная не определена: 'k'. В формулах есть X и x (показатели), pi и e."));
+    EXPECT_EQ(answer("foo(1)"), "foo(1)");
+    ASSERT_EQ(catcher.messages.size(), 2);
+    EXPECT_EQ(catcher.messages[1].text, QStringLiteral("Нет такой функции: 'foo'"));
 }
 
 TEST_F(FormulaWindowTest, ADecimalCommaIsExplainedUnderACommaSetting)

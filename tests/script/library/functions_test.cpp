@@ -206,13 +206,15 @@ TEST(Calls, NamesThatAreNoFunction)
     ExpectOutcomes(cases);
 }
 
+// A call of a name that is no function keeps the language's 13 and says what it is; a type
+// mismatch inside a function names the function.
 TEST(Calls, TypeMismatchNamesTheName)
 {
     script::ScriptControl engine;
     const testsupport::Evaluation unknown = testsupport::Evaluate(engine, "Fooo(1)");
     ASSERT_FALSE(unknown.ok());
     EXPECT_EQ(unknown.error.number, 13);
-    EXPECT_EQ(unknown.error.description, "Несоответствие типа: 'Fooo'");
+    EXPECT_EQ(unknown.error.description, "Нет такой функции: 'Fooo'");
     const testsupport::Evaluation conversion = testsupport::Evaluate(engine, "CInt(\"abc\")");
     ASSERT_FALSE(conversion.ok());
     EXPECT_EQ(conversion.error.description, "Несоответствие типа: 'CInt'");
