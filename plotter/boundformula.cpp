@@ -2,7 +2,6 @@
 
 #include "script/currency.h"
 
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -11,8 +10,8 @@ namespace plotter {
 
 namespace {
 
-// The names every formula of the plot is given, in the order of their values: the abscissa
-// first, which the engine's fast form holds in its register.
+// The names every formula of the plot is given, without regard to case, in the order of their
+// values: the abscissa first, which the engine's fast form holds in its register.
 struct FixedName {
     std::string_view spelling;
     double value;
@@ -22,27 +21,6 @@ constexpr FixedName FixedNames[] = {
     { "pi", std::numbers::pi },
     { "e", std::numbers::e },
 };
-
-// Every spelling of a name in upper and lower case, since the engine binds names with regard to
-// case.
-std::vector<std::string> caseVariants(std::string_view name)
-{
-    std::vector<std::string> variants { std::string(name) };
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!std::isalpha(static_cast<unsigned char>(c)))
-            continue;
-        const std::size_t count = variants.size();
-        for (std::size_t v = 0; v < count; ++v) {
-            std::string other = variants[v];
-            other[i] = std::islower(static_cast<unsigned char>(c))
-                ? char(std::toupper(static_cast<unsigned char>(c)))
-                : char(std::tolower(static_cast<unsigned char>(c)));
-            variants.push_back(std::move(other));
-        }
-    }
-    return variants;
-}
 
 } // namespace
 
@@ -79,35 +57,40 @@ std::optional<double> DoubleFromValue(const script::Value &value, const script::
     return std::nullopt;
 }
 
-BoundFormula::BoundFormula(
-    script::CompiledExpression expression, std::vector<double> values, std::size_t abscissaSlots)
+BoundFormula::BoundFormula(script::CompiledExpression expression, std::vector<double> values)
     : m_expression(std::move(expression))
     , m_values(std::move(values))
-    , m_abscissaSlots(abscissaSlots)
 {
 }
 
 script::Result<BoundFormula> BoundFormula::Compile(
     script::ScriptControl &engine, std::string_view formula, std::span<const Parameter> parameters)
 {
-    std::vector<std::string> spellings;
+    std::vector<script::BoundName> names;
     std::vector<double> values;
-    const auto bind = [&](std::string_view name, double value) {
-        for (std::string &variant : caseVariants(name)) {
-            spellings.push_back(std::move(variant));
-            values.push_back(value);
-        }
-    };
-    for (const FixedName &name : FixedNames)
-        bind(name.spelling, name.value);
-    const std::size_t abscissaSlots = caseVariants(FixedNames[0].spelling).size();
-    for (const Parameter &parameter : parameters)
-        bind(parameter.name, parameter.value);
-    const std::vector<std::string_view> names(spellings.begin(), spellings.end());
+    for (const FixedName &name : FixedNames) {
+        names.push_back({ name.spelling, true });
+        values.push_back(name.value);
+    }
+    for (const Parameter &parameter : parameters) {
+        names.push_back({ parameter.name, true });
+        values.push_back(parameter.value);
+    }
     script::Result<script::CompiledExpression> compiled = engine.Compile(formula, names);
     if (!compiled.ok())
         return compiled.error();
-    return BoundFormula(std::move(compiled.value()), std::move(values), abscissaSlots);
+    return BoundFormula(std::move(compiled.value()), std::move(values));
+}
+
+std::vector<std::string> BoundFormula::UnboundNames(
+    script::ScriptControl &engine, std::string_view formula)
+{
+    script::Result<BoundFormula> bound = Compile(engine, formula);
+    std::vector<std::string> names;
+    if (bound.ok())
+        for (const script::NameToken &name : bound.value().m_expression.unboundNames())
+            names.emplace_back(name.spelling);
+    return names;
 }
 
 std::variant<double, script::ScriptError> BoundFormula::valueAt(

@@ -6,9 +6,9 @@
 #include "script/scriptcontrol.h"
 #include "script/value.h"
 
-#include <algorithm>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -28,10 +28,15 @@ public:
     static script::Result<BoundFormula> Compile(script::ScriptControl &engine,
         std::string_view formula, std::span<const Parameter> parameters = {});
 
+    // The names the formula reads beyond x, pi, e and the language's own, as it spells them, in
+    // the order of the text; none when it does not compile.
+    static std::vector<std::string> UnboundNames(
+        script::ScriptControl &engine, std::string_view formula);
+
     // What the formula gives at x, against the deadline.
     script::EvalResult evaluate(double x, script::Deadline deadline)
     {
-        std::fill_n(m_values.begin(), m_abscissaSlots, x);
+        m_values.front() = x;
         return m_expression.evaluate(m_values, deadline);
     }
     // Its number at x, or why it has none: the engine's error, or that of a value no number
@@ -40,12 +45,10 @@ public:
         double x, script::Deadline deadline, const script::Regional &regional);
 
 private:
-    BoundFormula(script::CompiledExpression expression, std::vector<double> values,
-        std::size_t abscissaSlots);
+    BoundFormula(script::CompiledExpression expression, std::vector<double> values);
 
     script::CompiledExpression m_expression;
     std::vector<double> m_values; // the bound names' values, the abscissa's first
-    std::size_t m_abscissaSlots; // the spellings of x, at the front of m_values
 };
 
 } // namespace plotter

@@ -1,8 +1,8 @@
 #include "plotter/parameters.h"
 
+#include "plotter/boundformula.h"
+
 #include "script/numberformat.h"
-#include "script/scriptcontrol.h"
-#include "script/sourcetext.h"
 #include "texts/numtext.h"
 
 #include <algorithm>
@@ -29,9 +29,6 @@ std::variant<double, std::string> readEnd(std::string_view parameter, const char
     return *number;
 }
 
-// The names every formula is given besides its parameters.
-constexpr std::string_view OwnNames[] = { "x", "pi", "e" };
-
 } // namespace
 
 std::vector<std::string> ParametersOf(
@@ -39,20 +36,10 @@ std::vector<std::string> ParametersOf(
 {
     std::vector<std::string> names;
     for (const std::string &formula : formulas) {
-        if (!engine.Compile(formula, std::span<const std::string_view>()).ok())
-            continue;
-        for (const script::NameToken &token : script::StandaloneNames(formula)) {
-            const std::string_view name = token.spelling;
-            const auto same = [name](std::string_view other) { return SameName(name, other); };
-            if (std::any_of(std::begin(OwnNames), std::end(OwnNames), same)
-                || std::any_of(names.begin(), names.end(), same))
-                continue;
-            // A name the language does not know reads as Empty; its functions and constants
-            // give a value or a failure of their own.
-            const script::EvalResult alone
-                = engine.Eval(std::string_view(formula).substr(token.offset, token.length));
-            if (alone.ok() && alone.value().type() == script::Type::Empty)
-                names.emplace_back(name);
+        for (std::string &name : BoundFormula::UnboundNames(engine, formula)) {
+            const auto same = [&name](const std::string &other) { return SameName(name, other); };
+            if (std::none_of(names.begin(), names.end(), same))
+                names.push_back(std::move(name));
         }
     }
     return names;
