@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QSlider>
@@ -212,6 +213,33 @@ TEST_F(ParamsWindowTest, TheTableFollowsTheSlider)
     rowControl<QSlider>("slda")->setValue(120);
     settle();
     EXPECT_EQ(grid->model()->index(13, 1).data().toString(), "6");
+}
+
+// A key that reaches a slider while the redraw of its last step runs is dropped, as the input
+// of a click is: the slider moves once, not once more for every key that waited.
+TEST_F(ParamsWindowTest, KeysThatArriveDuringASlidersRedrawAreDropped)
+{
+    plot(QStringLiteral("a*cos(x)"));
+    auto *slider = rowControl<QSlider>("slda");
+    ASSERT_NE(slider, nullptr);
+    plotter->scriptControl().Timeout = 200;
+    MessageBoxCatcher catcher;
+    plot(QStringLiteral("Len(Space(2097152)) * 0 + a*cos(x)"));
+    slider->setFocus();
+    const int before = slider->value();
+    const quint64 start = 5'000'000;
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    first.setTimestamp(start);
+    QApplication::sendEvent(slider, &first);
+    for (int i = 0; i < 3; ++i) {
+        auto *waiting = new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        waiting->setTimestamp(start + 20);
+        QCoreApplication::postEvent(slider, waiting);
+    }
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(slider->value(), before + 1);
+    EXPECT_TRUE(canvas->accessibleDescription().contains(QStringLiteral("прервано")))
+        << "the redraw ran its whole budget";
 }
 
 } // namespace

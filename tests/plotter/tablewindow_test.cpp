@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMdiArea>
 #include <QPushButton>
@@ -216,6 +217,41 @@ TEST_F(TableWindowTest, TheKeyboardMovesThroughTheCellsAndTabLeavesTheTable)
     EXPECT_FALSE(grid->accessibleName().isEmpty());
     for (const QLineEdit *box : { from, to, step })
         EXPECT_FALSE(box->accessibleName().isEmpty());
+}
+
+// The table runs under the budget of a click: a slow formula is cut short with a message, the
+// values computed stand, and the keys typed meanwhile are dropped.
+TEST_F(TableWindowTest, ASlowTableIsCutShortAndTheKeysTypedMeanwhileAreDropped)
+{
+    openTable(QStringLiteral("x"));
+    plotter->scriptControl().Timeout = 200;
+    formula->setText(QStringLiteral("Len(Space(2097152)) * 0 + x"));
+    {
+        MessageBoxCatcher catcher;
+        plot(formula->text());
+    }
+    MessageBoxCatcher catcher;
+    from->setText(QStringLiteral("0"));
+    to->setText(QStringLiteral("99"));
+    step->setText(QStringLiteral("1"));
+    const quint64 start = 7'000'000;
+    auto *typed = new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    typed->setTimestamp(start + 20);
+    QCoreApplication::postEvent(from, typed);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    enter.setTimestamp(start);
+    step->setFocus();
+    QApplication::sendEvent(step, &enter);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(catcher.messages.size(), 1);
+    EXPECT_TRUE(catcher.messages.front().text.startsWith(
+        QStringLiteral("Таблица значений прервана: истекло отведённое время (200 мс).")))
+        << catcher.messages.front().text.toStdString();
+    EXPECT_EQ(from->text(), "0") << "the key typed during the table was dropped";
+    const plotter::ValueTableModel &model = table->model();
+    ASSERT_EQ(model.rowCount(), 100);
+    EXPECT_EQ(cell(99, 1), "—");
+    EXPECT_EQ(cell(99, 1, Qt::ToolTipRole), "Не вычислено: истекло отведённое время.");
 }
 
 } // namespace
