@@ -138,16 +138,25 @@ QWidget *ToolWindows::showBeside(QWidget *content, bool activate)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(plotFrame->windowIcon());
     frame->adjustSize();
-    // To the right of the plot window where the area has room, else against the area's right
-    // edge, over the plot window's right part rather than out of sight.
+    // To the right of the plot window or below it where the area has room, else in the area's
+    // bottom right corner, over the plot window rather than out of sight.
     const QRect plot = plotFrame->geometry();
-    const int room = area->viewport()->width();
-    int left = plot.right() + 1;
-    if (left + frame->width() > room)
-        left = std::max(0, room - frame->width());
-    frame->move(left, plot.top());
+    const QSize room = area->viewport()->size();
+    QPoint place(
+        std::max(0, room.width() - frame->width()), std::max(0, room.height() - frame->height()));
+    if (plot.right() + 1 + frame->width() <= room.width())
+        place = { plot.right() + 1, plot.top() };
+    else if (plot.bottom() + 1 + frame->height() <= room.height())
+        place = { plot.left(), plot.bottom() + 1 };
+    frame->move(place);
     frame->show();
-    area->setActiveSubWindow(activate ? frame : plotFrame);
+    if (activate) {
+        area->setActiveSubWindow(frame);
+    } else {
+        // The plot window keeps the focus, with the new window in front of it.
+        area->setActiveSubWindow(plotFrame);
+        frame->raise();
+    }
     return frame;
 }
 
