@@ -8,6 +8,8 @@ namespace plotter {
 
 namespace {
 
+constexpr int MostTitleCharacters = 40;
+
 std::string regionalSeparator()
 {
     return QString(QLocale().decimalPoint()).toStdString();
@@ -81,7 +83,11 @@ QVariant ValueTableModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation == Qt::Vertical || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromStdString(TableHeaderText(m_table, std::size_t(section)));
+    const QString title = QString::fromStdString(TableHeaderText(m_table, std::size_t(section)));
+    // A long formula's title is cut to keep its column narrow; the tooltip holds it whole.
+    if (role == Qt::DisplayRole && title.size() > MostTitleCharacters)
+        return title.left(MostTitleCharacters) + QChar(u'…');
+    return title;
 }
 
 } // namespace plotter

@@ -104,6 +104,13 @@ TEST_F(ParamsWindowTest, EachParameterHasARowAndASliderRedrawsEveryGraph)
     }
     EXPECT_TRUE(inkedNear(pi / 2, 1));
     EXPECT_TRUE(inkedNear(-5, 1)) << "the second graph, y = a";
+    // Tab goes along a row and on to the next.
+    rowControl<QSlider>("slda")->setFocus();
+    const char *const order[] = { "spna", "txtLowa", "txtHigha", "sldb" };
+    for (const char *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(params()->focusWidget()->objectName(), next);
+    }
 
     // Five steps left: a = 0,5, and both graphs follow at once.
     auto *slider = rowControl<QSlider>("slda");

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -174,6 +175,19 @@ TEST(SampleFormula, EveryStandaloneXIsTheSampleAsAWholeOperand)
             EXPECT_EQ(sampling.firstFailure->number, *f.failure) << f.text;
         }
     }
+}
+
+TEST(SampleFormula, PiEAndTheParametersAreBoundAsValues)
+{
+    script::ScriptControl engine;
+    const plotter::Parameter parameters[] = { { "a", 0.5 } };
+    const plotter::Sampling sampling = plotter::SampleFormula(
+        engine, "A*sin(PI*x) + e", Abscissae(), plotter::ClickBudget(engine.Timeout), parameters);
+    ASSERT_EQ(sampling.points.size(), Abscissae().size());
+    for (std::size_t i = 0; i < Abscissae().size(); ++i)
+        ASSERT_FLOAT_EQ(sampling.points[i].y,
+            float(0.5 * std::sin(std::numbers::pi * Abscissae()[i].value) + std::numbers::e))
+            << Abscissae()[i].text;
 }
 
 TEST(SampleFormula, ValuesThatAreNoNumberGiveNoPoint)

@@ -132,9 +132,23 @@ TEST_F(TableWindowTest, OpensInTheMainWindowOverTheViewWithTheFormulasOwnValues)
     // The plot's own messages for sqr(x) and 1/x name no failure: each drew some points.
     EXPECT_TRUE(catcher.messages.isEmpty());
 
-    // The menu brings the same window back, not a second one.
+    // The menu brings the same window back, not a second one; it closes with the plotter.
     control<QAction>(form, "mnuTable")->trigger();
     EXPECT_EQ(main.findChildren<QWidget *>(QStringLiteral("frmTable")).size(), 1);
+    sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(main.findChild<QWidget *>(QStringLiteral("frmTable")), nullptr);
+}
+
+TEST_F(TableWindowTest, ALongFormulasTitleIsCutAndItsTooltipHoldsItWhole)
+{
+    const QString formula = QStringLiteral("x") + QStringLiteral("+x").repeated(100);
+    openTable(formula);
+    const QString title = grid->model()->headerData(1, Qt::Horizontal).toString();
+    EXPECT_EQ(title, (QStringLiteral("y=") + formula).left(40) + QStringLiteral("…"));
+    EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+        QStringLiteral("y=") + formula);
+    EXPECT_EQ(cell(11, 1), "101");
 }
 
 TEST_F(TableWindowTest, ComputesTheRangeTypedAndRefusesWhatItCannotUse)
