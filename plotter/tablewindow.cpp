@@ -52,7 +52,7 @@ constexpr BoxDesign Boxes[] = {
     { "txtStep", "&шаг", "Шаг x" },
 };
 
-bool samePlot(const std::vector<Parameter> &a, const std::vector<Parameter> &b)
+bool sameParameters(const std::vector<Parameter> &a, const std::vector<Parameter> &b)
 {
     if (a.size() != b.size())
         return false;
@@ -142,13 +142,12 @@ TableWindow::TableWindow(script::ScriptControl &engine, shell::BusyInputFilter &
 
     m_range = std::get<TableRange>(ReadTableRange(m_from->text().toStdString(),
         m_to->text().toStdString(), m_step->text().toStdString(), separator));
-    resize(360, 320);
 }
 
 void TableWindow::follow(const std::vector<std::string> &formulas,
     const std::vector<Parameter> &parameters, const SamplingBudget &budget)
 {
-    if (m_followed && formulas == m_formulas && samePlot(parameters, m_parameters)
+    if (m_followed && formulas == m_formulas && sameParameters(parameters, m_parameters)
         && !m_model->table().cutShort)
         return;
     m_followed = true;

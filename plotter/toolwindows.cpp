@@ -53,8 +53,7 @@ ParamsWindow *ToolWindows::params() const
 
 bool ToolWindows::takeFormulas(const QStringList &formulas)
 {
-    std::vector<std::string> texts = textsOf(formulas);
-    const std::vector<std::string> names = ParametersOf(m_engine, texts);
+    const std::vector<std::string> names = ParametersOf(m_engine, textsOf(formulas));
     if (names.size() > MostParameters) {
         shell::ShowMessage(m_plotWindow, QMessageBox::Warning,
             QString::fromStdString(TooManyParametersMessage(names)));
@@ -70,7 +69,6 @@ bool ToolWindows::takeFormulas(const QStringList &formulas)
         = std::equal(parameters.begin(), parameters.end(), m_parameters.begin(), m_parameters.end(),
             [](const Parameter &a, const Parameter &b) { return a.name == b.name; });
     m_parameters = std::move(parameters);
-    m_formulas = std::move(texts);
     if (!m_parameters.empty() && !m_params) {
         m_params = new ParamsWindow(m_busyInput,
             [this](std::size_t parameter, double value) { setParameter(parameter, value); });

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <string>
 #include <vector>
 
 class QWidget;
@@ -62,7 +61,6 @@ private:
     std::function<void()> m_redraw;
     std::vector<Parameter> m_parameters;
     std::vector<Parameter> m_remembered; // the last value of every name a slider has moved
-    std::vector<std::string> m_formulas; // of the last plot, for the table
     QPointer<TableWindow> m_table;
     QPointer<ParamsWindow> m_params;
     QPointer<QWidget> m_tableFrame;
