@@ -1,5 +1,7 @@
 #include "plotter/paramswindow.h"
 
+#include "plotter/parameterslider.h"
+
 #include "shell/busyinput.h"
 #include "shell/messages.h"
 #include "texts/numtext.h"
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,15 +55,10 @@ private:
     shell::BusyInputFilter &m_busyInput;
 };
 
-// The slider's step within the range, and the decimals that show it.
-double stepOf(const ParameterRange &range)
+// The decimals that show a slider's step.
+int decimalsOf(double step)
 {
-    return (range.high - range.low) / StepsPerRange;
-}
-
-int decimalsOf(const ParameterRange &range)
-{
-    return std::clamp(int(std::ceil(-std::log10(stepOf(range)) - 1e-9)), 1, 12);
+    return std::clamp(int(std::ceil(-std::log10(step) - 1e-9)), 1, 12);
 }
 
 } // namespace
@@ -92,7 +88,7 @@ void ParamsWindow::showParameters(std::span<const Parameter> parameters)
     const auto keptRange = [&](const std::string &name) {
         for (const Row &row : kept)
             if (SameName(row.name.toStdString(), name))
-                return row.range;
+                return row.slider->parameterRange();
         return ParameterRange();
     };
     std::vector<ParameterRange> ranges;
@@ -117,11 +113,9 @@ void ParamsWindow::addRow(const Parameter &parameter, ParameterRange range)
     Row row;
     row.name = name;
     row.label = new QLabel(name + QStringLiteral(" ="), this);
-    row.slider = new QSlider(Qt::Horizontal, this);
+    row.slider = new ParameterSlider(this);
     row.slider->setObjectName(QStringLiteral("sld") + lower);
     row.slider->setAccessibleName(QStringLiteral("Параметр ") + name);
-    row.slider->setRange(0, StepsPerRange);
-    row.slider->setPageStep(StepsPerRange / 20);
     row.label->setBuddy(row.slider);
     row.number = new QDoubleSpinBox(this);
     row.number->setObjectName(QStringLiteral("spn") + lower);
@@ -156,8 +150,7 @@ void ParamsWindow::addRow(const Parameter &parameter, ParameterRange range)
     m_rows->addWidget(row.to, line, 5);
     m_rows->addWidget(row.high, line, 6);
     setRange(row, range, parameter.value);
-    connect(row.slider, &QSlider::valueChanged, this,
-        [this, index](int position) { sliderMoved(index, position); });
+    connect(row.slider, &QSlider::valueChanged, this, [this, index] { sliderMoved(index); });
     connect(row.number, &QDoubleSpinBox::valueChanged, this,
         [this, index](double value) { numberChanged(index, value); });
     m_shown.push_back(row);
@@ -165,18 +158,18 @@ void ParamsWindow::addRow(const Parameter &parameter, ParameterRange range)
 
 void ParamsWindow::setRange(Row &row, ParameterRange range, double value)
 {
-    row.range = range;
+    row.slider->setParameterRange(range);
     row.low->setText(regionalNumber(range.low));
     row.high->setText(regionalNumber(range.high));
     row.slider->setAccessibleDescription(
         QStringLiteral("от %1 до %2").arg(regionalNumber(range.low), regionalNumber(range.high)));
     const QSignalBlocker quietSlider(row.slider);
     const QSignalBlocker quietNumber(row.number);
-    row.number->setDecimals(decimalsOf(range));
+    row.number->setDecimals(decimalsOf(row.slider->step()));
     row.number->setRange(range.low, range.high);
-    row.number->setSingleStep(stepOf(range));
+    row.number->setSingleStep(row.slider->step());
     row.number->setValue(std::clamp(value, range.low, range.high));
-    row.slider->setValue(int(std::lround((row.number->value() - range.low) / stepOf(range))));
+    row.slider->setParameterValue(row.number->value());
 }
 
 void ParamsWindow::applyRange(std::size_t index)
@@ -195,14 +188,12 @@ void ParamsWindow::applyRange(std::size_t index)
         m_changed(index, row.number->value());
 }
 
-void ParamsWindow::sliderMoved(std::size_t index, int position)
+void ParamsWindow::sliderMoved(std::size_t index)
 {
     Row &row = m_shown[index];
-    const double value
-        = position == StepsPerRange ? row.range.high : row.range.low + position * stepOf(row.range);
     {
         const QSignalBlocker quiet(row.number);
-        row.number->setValue(value);
+        row.number->setValue(row.slider->parameterValue());
     }
     m_changed(index, row.number->value());
 }
@@ -212,7 +203,7 @@ void ParamsWindow::numberChanged(std::size_t index, double value)
     Row &row = m_shown[index];
     {
         const QSignalBlocker quiet(row.slider);
-        row.slider->setValue(int(std::lround((value - row.range.low) / stepOf(row.range))));
+        row.slider->setParameterValue(value);
     }
     m_changed(index, value);
 }

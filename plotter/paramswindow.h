@@ -13,13 +13,14 @@ class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QSlider;
 
 namespace shell {
 class BusyInputFilter;
 }
 
 namespace plotter {
+
+class ParameterSlider;
 
 // «Параметры» (frmParams): for each parameter of the plot a row with its name, a slider
 // (sld and the name in lower case) and a number box (spn and the name), and the ends of its range
@@ -41,9 +42,8 @@ public:
 private:
     struct Row {
         QString name;
-        ParameterRange range;
         QLabel *label = nullptr;
-        QSlider *slider = nullptr;
+        ParameterSlider *slider = nullptr;
         QDoubleSpinBox *number = nullptr;
         QLineEdit *low = nullptr;
         QLineEdit *high = nullptr;
@@ -54,7 +54,7 @@ private:
     void addRow(const Parameter &parameter, ParameterRange range);
     void applyRange(std::size_t row);
     void setRange(Row &row, ParameterRange range, double value);
-    void sliderMoved(std::size_t row, int position);
+    void sliderMoved(std::size_t row);
     void numberChanged(std::size_t row, double value);
 
     shell::BusyInputFilter &m_busyInput;

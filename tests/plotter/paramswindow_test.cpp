@@ -9,6 +9,7 @@
 #include "tests/support/plotfixture.h"
 #include "tests/support/widgettest.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -99,6 +100,12 @@ TEST_F(ParamsWindowTest, EachParameterHasARowAndASliderRedrawsEveryGraph)
         EXPECT_EQ(number->maximum(), 10);
         EXPECT_DOUBLE_EQ(number->singleStep(), 0.1);
         EXPECT_EQ(slider->accessibleName(), QStringLiteral("Параметр ") + QLatin1String(name));
+        // A screen reader reads the parameter's number, not the slider's position.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(slider);
+        ASSERT_TRUE(spoken && spoken->valueInterface());
+        EXPECT_EQ(spoken->valueInterface()->currentValue().toDouble(), 1);
+        EXPECT_EQ(spoken->valueInterface()->minimumValue().toDouble(), -10);
+        EXPECT_EQ(spoken->text(QAccessible::Value), "1");
         EXPECT_FALSE(number->accessibleName().isEmpty());
         EXPECT_TRUE(slider->focusPolicy() & Qt::TabFocus);
     }
@@ -119,6 +126,7 @@ TEST_F(ParamsWindowTest, EachParameterHasARowAndASliderRedrawsEveryGraph)
         QTest::keyClick(slider, Qt::Key_Left);
     settle();
     EXPECT_DOUBLE_EQ(rowControl<QDoubleSpinBox>("spna")->value(), 0.5);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Value), "0,5");
     EXPECT_TRUE(inkedNear(pi / 2, 0.5));
     EXPECT_FALSE(inkedNear(pi / 2, 1));
     EXPECT_TRUE(inkedNear(-5, 0.5));
