@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <exception>
 #include <optional>
 
 namespace sysinfo {
 
-ZeroSizeValue::ZeroSizeValue()
-    : std::runtime_error("the registry value has a size of 0")
-{
-}
-
 namespace {
 
-// Closes the open key on every way out of GetKeyValue, the thrown ZeroSizeValue included.
+// Closes the open key on every way out of GetKeyValue.
 class OpenKey {
 public:
     OpenKey(Registry &registry, KeyHandle key)
@@ -71,34 +65,30 @@ std::string RewrittenNumber(std::string valueText, std::string_view kept)
 
 } // namespace
 
-bool GetKeyValue(Registry &registry, KeyHandle root, const std::string &keyPath,
-    const std::string &valueName, std::string &valueText)
+KeyValue GetKeyValue(Registry &registry, KeyHandle root, const std::string &keyPath,
+    const std::string &valueName, std::string valueText)
 {
     KeyHandle key = 0;
-    if (registry.openKey(root, keyPath, key) != Success) {
-        valueText.clear();
-        return false;
-    }
+    if (registry.openKey(root, keyPath, key) != Success)
+        return KeyValueFailure::Absent;
     const OpenKey open(registry, key);
 
     std::array<char, ValueBufferSize> buffer {};
     auto size = static_cast<std::uint32_t>(buffer.size());
     std::uint32_t type = 0;
-    if (registry.queryValue(key, valueName, type, buffer, size) != Success) {
-        valueText.clear();
-        return false;
-    }
+    if (registry.queryValue(key, valueName, type, buffer, size) != Success)
+        return KeyValueFailure::Absent;
     if (size == 0)
-        throw ZeroSizeValue();
+        return KeyValueFailure::ZeroSize;
 
     // One terminating NUL goes; every other character stays.
     const std::size_t n = std::min<std::size_t>(size, buffer.size());
     const std::string_view kept(buffer.data(), buffer[n - 1] == '\0' ? n - 1 : n);
     if (type == TypeString)
-        valueText = registry.textFromAnsi(kept);
-    else if (type == TypeNumber)
-        valueText = RewrittenNumber(std::move(valueText), kept);
-    return true;
+        return registry.textFromAnsi(kept);
+    if (type == TypeNumber)
+        return RewrittenNumber(std::move(valueText), kept);
+    return valueText;
 }
 
 namespace {
@@ -109,15 +99,20 @@ constexpr const char *FolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 constexpr const char *FolderValue = "MSINFO";
 constexpr const char *ProgramName = "\\MSINFO32.EXE";
 
+// Both lookups begin with an empty value text: the first because there is none yet, the second
+// because a failed lookup leaves none.
 bool TryStartSysInfo(Registry &registry, ProcessStarter &starter, const FileProbe &probe)
 {
-    std::string value;
-    if (GetKeyValue(registry, LocalMachine, ProgramKey, ProgramValue, value))
-        return starter.startProgram(value, WindowState::Normal);
-    if (!GetKeyValue(registry, LocalMachine, FolderKey, FolderValue, value))
+    const KeyValue program = GetKeyValue(registry, LocalMachine, ProgramKey, ProgramValue, {});
+    if (program.ok())
+        return starter.startProgram(program.value(), WindowState::Normal);
+    if (program.error() == KeyValueFailure::ZeroSize)
         return false;
-    const std::string program = value + ProgramName;
-    return probe.isPlainFile(program) && starter.startProgram(program, WindowState::Normal);
+    const KeyValue folder = GetKeyValue(registry, LocalMachine, FolderKey, FolderValue, {});
+    if (!folder.ok())
+        return false;
+    const std::string inFolder = folder.value() + ProgramName;
+    return probe.isPlainFile(inFolder) && starter.startProgram(inFolder, WindowState::Normal);
 }
 
 } // namespace
@@ -125,13 +120,9 @@ bool TryStartSysInfo(Registry &registry, ProcessStarter &starter, const FileProb
 void StartSysInfo(Registry &registry, ProcessStarter &starter, const FileProbe &probe,
     const std::function<void(std::string_view)> &showMessage)
 {
-    try {
-        if (TryStartSysInfo(registry, starter, probe))
-            return;
-    } catch (const std::exception &) {
-        // Every failure on the way, a thrown one included, ends in the one message below.
-    }
-    showMessage(UnavailableMessage);
+    // Every failure on the way ends in the one message.
+    if (!TryStartSysInfo(registry, starter, probe))
+        showMessage(UnavailableMessage);
 }
 
 } // namespace sysinfo

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "script/result.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -57,19 +58,18 @@ public:
     virtual bool isPlainFile(const std::string &path) const = 0;
 };
 
-// A value whose query reported a size of 0: it has no last character to look at, so it cannot be
-// read at all.
-class ZeroSizeValue : public std::runtime_error {
-public:
-    ZeroSizeValue();
-};
+// Why a value could not be read. A missing key or value (or one over the buffer) is Absent, and
+// the next lookup may be tried; a value whose query reported a size of 0 has no last character to
+// look at, so it cannot be read at all, and nothing more is looked up.
+enum class KeyValueFailure { Absent, ZeroSize };
 
-// Reads one text value. True and the value's text when it was read; false and an empty text when
-// the key or the value could not be read. A string value loses one terminating NUL, a number value
-// is rewritten into a decimal text, another type leaves valueText as it came in. Throws
-// ZeroSizeValue for a value of size 0.
-bool GetKeyValue(Registry &registry, KeyHandle root, const std::string &keyPath,
-    const std::string &valueName, std::string &valueText);
+// The value's text, or why there is none.
+using KeyValue = script::Result<std::string, KeyValueFailure>;
+
+// Reads one text value. A string value loses one terminating NUL, a number value is rewritten
+// into a decimal text after valueText, another type gives valueText as it came in.
+KeyValue GetKeyValue(Registry &registry, KeyHandle root, const std::string &keyPath,
+    const std::string &valueName, std::string valueText);
 
 inline constexpr std::string_view UnavailableMessage
     = "System Information Is Unavailable At This Time";

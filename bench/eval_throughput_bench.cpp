@@ -10,6 +10,7 @@
 //   machine; the profiles stay in the folder for callgrind_annotate.
 // Before it measures, it checks that the two programs gave the same numbers.
 
+#include "bench/figures.h"
 #include "plotter/abscissae.h"
 #include "tests/support/plotsampling.h"
 
@@ -122,18 +123,9 @@ std::string compareAnswers(const std::string &ours, const std::string &theirs)
     return {};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-struct Ratios {
-    double cpu = 0;
-    double instructions = 0;
-};
-Ratios measured;
+constexpr double Target = 0.1;
+bench::Ratio cpuRatio { "CPU time against muparser (median of the pairs)", Target };
+bench::Ratio instructionRatio { "instructions against muparser", Target };
 
 void BM_CpuTime(benchmark::State &state)
 {
@@ -163,11 +155,11 @@ void BM_CpuTime(benchmark::State &state)
         ratios.push_back(*a / *b);
         state.SetIterationTime(*a);
     }
-    measured.cpu = median(ratios);
-    state.counters["zavirex_ms"] = median(oursSeconds) * 1e3;
-    state.counters["muparser_ms"] = median(theirsSeconds) * 1e3;
-    state.counters["ratio"] = measured.cpu;
-    state.counters["zavirex_ns_per_line"] = median(oursSeconds) * 1e9 / double(textCount());
+    cpuRatio.value = bench::Median(ratios);
+    state.counters["zavirex_ms"] = bench::Median(oursSeconds) * 1e3;
+    state.counters["muparser_ms"] = bench::Median(theirsSeconds) * 1e3;
+    state.counters["ratio"] = cpuRatio.value;
+    state.counters["zavirex_ns_per_line"] = bench::Median(oursSeconds) * 1e9 / double(textCount());
 }
 BENCHMARK(BM_CpuTime)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -178,11 +170,7 @@ std::optional<double> instructions(const char *program, const std::string &name)
     if (!run({ "valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile, program },
             Folder + "/" + name + ".callgrind.out", Folder + "/" + name + ".callgrind.log"))
         return std::nullopt;
-    std::ifstream in(profile);
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with("totals: "))
-            return std::strtod(line.c_str() + 8, nullptr);
-    return std::nullopt;
+    return bench::CallgrindTotal(profile);
 }
 
 void BM_Instructions(benchmark::State &state)
@@ -192,23 +180,13 @@ void BM_Instructions(benchmark::State &state)
         const auto theirs = instructions(MuParserProgram, "muparser");
         if (!ours || !theirs)
             return state.SkipWithError("no callgrind profile (is valgrind installed?)");
-        measured.instructions = *ours / *theirs;
+        instructionRatio.value = *ours / *theirs;
         state.counters["zavirex_Minstr"] = *ours / 1e6;
         state.counters["muparser_Minstr"] = *theirs / 1e6;
-        state.counters["ratio"] = measured.instructions;
+        state.counters["ratio"] = instructionRatio.value;
     }
 }
 BENCHMARK(BM_Instructions)->Iterations(1)->Unit(benchmark::kSecond);
-
-void printRatio(const char *what, double ratio)
-{
-    constexpr double Target = 0.1;
-    if (ratio <= 0)
-        std::printf("%s: not measured\n", what);
-    else
-        std::printf("%s: %.3f, %s the target of %.2f\n", what, ratio,
-            ratio <= Target ? "within" : "over", Target);
-}
 
 } // namespace
 
@@ -225,7 +203,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     std::printf(
         "program: %s\ntexts: %s (%zu lines)\n", evalProgram(), TextsFile.c_str(), textCount());
-    printRatio("CPU time against muparser (median of the pairs)", measured.cpu);
-    printRatio("instructions against muparser", measured.instructions);
-    return measured.cpu > 0 || measured.instructions > 0 ? 0 : 1;
+    cpuRatio.print();
+    instructionRatio.print();
+    return cpuRatio.measured() || instructionRatio.measured() ? 0 : 1;
 }

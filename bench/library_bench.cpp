@@ -45,6 +45,14 @@ BENCHMARK_CAPTURE(evaluate, StringMillion, R"(Len(String(1000000, "a")))");
 BENCHMARK_CAPTURE(
     evaluate, InStrRepetitiveMillion, R"(InStr(Space(1000000) & "a", Space(100000) & "a"))");
 BENCHMARK_CAPTURE(evaluate, ReplaceMillion, R"(Len(Replace(String(1000000, "a"), "a", "bc")))");
+// The text compare searches by the alphabet's weights of each character.
+BENCHMARK_CAPTURE(evaluate, InStrTextMillion, R"(InStr(1, String(1000000, "a") & "B", "b", 1))");
+BENCHMARK_CAPTURE(evaluate, InStrTextMillionCyrillic,
+    R"(InStr(1, String(1000000, "ж") & "Ё", "ё", vbTextCompare))");
+BENCHMARK_CAPTURE(evaluate, InStrTextRepetitiveMillion,
+    R"(InStr(1, Space(1000000) & "A", Space(100000) & "a", 1))");
+BENCHMARK_CAPTURE(
+    evaluate, ReplaceTextMillion, R"(Len(Replace(String(1000000, "a"), "A", "bc", 1, -1, 1)))");
 
 } // namespace
 

@@ -8,15 +8,15 @@
 // - wall time and peak resident memory, as medians of runs taken in turns, so that a drift of the
 //   machine's load falls on both.
 // Run it on an X11 display, on a machine without one through xvfb-run.
+#include "bench/figures.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,26 +128,12 @@ std::optional<double> instructionsOnce(const char *path, const std::string &name
     if (!spawnWithProbe({ "valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile, path },
             spawnedNs, log.c_str()))
         return std::nullopt;
-    std::ifstream in(profile);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("totals: ", 0) == 0)
-            return std::strtod(line.c_str() + 8, nullptr);
-    return std::nullopt;
+    return bench::CallgrindTotal(profile);
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-struct Ratios {
-    double instructions = 0;
-    double wall = 0;
-    double memory = 0;
-};
-Ratios measured;
+bench::Ratio instructionRatio { "instructions to idle, against the yardstick", 1.25 };
+bench::Ratio memoryRatio { "peak memory with the calculator open, against the yardstick", 1.15 };
+bench::Ratio wallRatio { "wall time to idle (median), against the yardstick" };
 
 void fail(benchmark::State &state, const char *what, const char *path)
 {
@@ -167,10 +153,10 @@ void BM_InstructionsToIdle(benchmark::State &state)
         yardstick.push_back(*y);
         zavirex.push_back(*z);
     }
-    measured.instructions = median(zavirex) / median(yardstick);
-    state.counters["yardstick_Minstr"] = median(yardstick) / 1e6;
-    state.counters["zavirex_Minstr"] = median(zavirex) / 1e6;
-    state.counters["ratio"] = measured.instructions;
+    instructionRatio.value = bench::Median(zavirex) / bench::Median(yardstick);
+    state.counters["yardstick_Minstr"] = bench::Median(yardstick) / 1e6;
+    state.counters["zavirex_Minstr"] = bench::Median(zavirex) / 1e6;
+    state.counters["ratio"] = instructionRatio.value;
 }
 BENCHMARK(BM_InstructionsToIdle)->Iterations(3)->Unit(benchmark::kSecond);
 
@@ -202,27 +188,16 @@ void BM_WallTimeAndPeakMemory(benchmark::State &state)
         zavirexMiB.push_back(z->peakMiB);
         state.SetIterationTime(z->ms / 1e3);
     }
-    measured.wall = median(zavirexMs) / median(yardstickMs);
-    measured.memory = median(zavirexMiB) / median(yardstickMiB);
-    state.counters["yardstick_ms"] = median(yardstickMs);
-    state.counters["zavirex_ms"] = median(zavirexMs);
-    state.counters["wall_ratio"] = measured.wall;
-    state.counters["yardstick_MiB"] = median(yardstickMiB);
-    state.counters["zavirex_MiB"] = median(zavirexMiB);
-    state.counters["memory_ratio"] = measured.memory;
+    wallRatio.value = bench::Median(zavirexMs) / bench::Median(yardstickMs);
+    memoryRatio.value = bench::Median(zavirexMiB) / bench::Median(yardstickMiB);
+    state.counters["yardstick_ms"] = bench::Median(yardstickMs);
+    state.counters["zavirex_ms"] = bench::Median(zavirexMs);
+    state.counters["wall_ratio"] = wallRatio.value;
+    state.counters["yardstick_MiB"] = bench::Median(yardstickMiB);
+    state.counters["zavirex_MiB"] = bench::Median(zavirexMiB);
+    state.counters["memory_ratio"] = memoryRatio.value;
 }
 BENCHMARK(BM_WallTimeAndPeakMemory)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void printRatio(const char *what, double ratio, double target)
-{
-    if (ratio <= 0)
-        std::printf("%s: not measured\n", what);
-    else if (target <= 0)
-        std::printf("%s: %.3f\n", what, ratio);
-    else
-        std::printf("%s: %.3f, %s the target of %.2f\n", what, ratio,
-            ratio <= target ? "within" : "over", target);
-}
 
 } // namespace
 
@@ -242,9 +217,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("program: %s\n", program());
-    printRatio("instructions to idle, against the yardstick", measured.instructions, 1.25);
-    printRatio(
-        "peak memory with the calculator open, against the yardstick", measured.memory, 1.15);
-    printRatio("wall time to idle (median), against the yardstick", measured.wall, 0);
-    return measured.instructions > 0 || measured.memory > 0 ? 0 : 1;
+    instructionRatio.print();
+    memoryRatio.print();
+    wallRatio.print();
+    return instructionRatio.measured() || memoryRatio.measured() ? 0 : 1;
 }

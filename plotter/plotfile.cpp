@@ -86,16 +86,23 @@ QByteArray withXmlCharactersOnly(const QByteArray &document)
     return kept;
 }
 
-QString encodePng(const PlotCanvas &canvas, QByteArray &bytes)
+// The file's bytes, or why they could not be made.
+using Encoded = script::Result<QByteArray, QString>;
+
+Encoded encodePng(const PlotCanvas &canvas)
 {
+    QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    return writer.write(canvas.image()) ? QString() : writer.errorString();
+    if (!writer.write(canvas.image()))
+        return writer.errorString();
+    return bytes;
 }
 
-QString encodeSvg(const PlotCanvas &canvas, const QString &title, QByteArray &bytes)
+Encoded encodeSvg(const PlotCanvas &canvas, const QString &title)
 {
+    QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     const QImage &image = canvas.image();
@@ -114,8 +121,7 @@ QString encodeSvg(const PlotCanvas &canvas, const QString &title, QByteArray &by
         return buffer.errorString();
     canvas.paintPicture(painter);
     painter.end();
-    bytes = withXmlCharactersOnly(bytes);
-    return QString();
+    return withXmlCharactersOnly(bytes);
 }
 
 // Writes what a short write left over again until the file takes no more: the write that takes
@@ -136,7 +142,7 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes)
 // file's name only once it holds every byte. Qt 6.4's commit does not tell a failed last flush
 // (a full disk), so the file is written unbuffered, leaving nothing to flush, and measured
 // before it is committed.
-QString writeWhole(const QString &path, const QByteArray &bytes)
+PlotFileSaved writeWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -150,13 +156,15 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
         file.cancelWriting();
         return reason;
     }
-    return file.commit() ? QString() : file.errorString();
+    if (!file.commit())
+        return file.errorString();
+    return {};
 }
 
 } // namespace
 
-QString SavePlotFile(const PlotCanvas &canvas, const QString &path, plotter::PlotFileFormat format,
-    const QString &title)
+PlotFileSaved SavePlotFile(const PlotCanvas &canvas, const QString &path,
+    plotter::PlotFileFormat format, const QString &title)
 {
     if (plotter::IsFileNameTooLong(path.toStdString()))
         return QStringLiteral("Слишком длинное имя файла: в нём может быть не больше %1 байт.")
@@ -167,10 +175,11 @@ QString SavePlotFile(const PlotCanvas &canvas, const QString &path, plotter::Plo
     if (target.exists() && !target.isFile())
         return QStringLiteral("Это не обычный файл, а папка, канал, устройство или сокет; "
                               "он оставлен как был.");
-    QByteArray bytes;
-    const QString failure = format == plotter::PlotFileFormat::Svg ? encodeSvg(canvas, title, bytes)
-                                                                   : encodePng(canvas, bytes);
-    return failure.isEmpty() ? writeWhole(path, bytes) : failure;
+    const Encoded bytes
+        = format == plotter::PlotFileFormat::Svg ? encodeSvg(canvas, title) : encodePng(canvas);
+    if (!bytes.ok())
+        return bytes.error();
+    return writeWhole(path, bytes.value());
 }
 
 } // namespace plotter

@@ -382,15 +382,15 @@ void PlotWindow::savePlot()
     QStringList titles;
     for (const Graph &graph : m_graphs)
         titles.append(QStringLiteral("y=") + graph.formula);
-    const QString failure
+    const PlotFileSaved saved
         = SavePlotFile(*m_canvas, path, format, titles.join(QStringLiteral("; ")));
-    if (failure.isEmpty()) {
+    if (saved.ok()) {
         m_saveFolder = QFileInfo(path).absolutePath();
         return;
     }
     shell::ShowMessage(this, QMessageBox::Warning,
         QStringLiteral("Не удалось сохранить график в файл «%1».\n%2")
-            .arg(QDir::toNativeSeparators(path), failure));
+            .arg(QDir::toNativeSeparators(path), saved.error()));
 }
 
 } // namespace plotter

@@ -44,6 +44,10 @@ struct Regional {
     std::string negativeCurrencyPattern = "(¤n)";
     // The Windows locale identifier that GetLocale returns (1033 English, 1049 Russian).
     int localeId = 1033;
+    // The locale whose alphabetical order a text compare follows, as ICU names it ("ru_RU").
+    std::string localeName = "en_US";
+
+    bool operator==(const Regional &) const = default;
 };
 
 } // namespace script

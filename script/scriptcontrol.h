@@ -2,6 +2,7 @@
 
 #include "script/error.h"
 #include "script/regional.h"
+#include "script/result.h"
 #include "script/sourcetext.h"
 #include "script/value.h"
 
@@ -11,7 +12,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace script {
 
@@ -20,27 +20,6 @@ class Bindings;
 class Engine;
 class Program;
 } // namespace detail
-
-// What an evaluation or a compilation gives: its value (a Value, a CompiledExpression), or the
-// error that ended it.
-template <class T> class Result {
-public:
-    Result(T v)
-        : result_(std::move(v))
-    {
-    }
-    Result(ScriptError e)
-        : result_(std::move(e))
-    {
-    }
-    bool ok() const noexcept { return result_.index() == 0; }
-    const T &value() const { return std::get<0>(result_); }
-    T &value() { return std::get<0>(result_); }
-    const ScriptError &error() const { return std::get<1>(result_); }
-
-private:
-    std::variant<T, ScriptError> result_;
-};
 
 // What Eval and CompiledExpression::evaluate give.
 using EvalResult = Result<Value>;

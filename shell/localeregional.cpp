@@ -91,6 +91,7 @@ script::Regional RegionalFromLocale(const QLocale &locale)
     r.negativeCurrencyPattern
         = utf8(locale.toCurrencyString(-1.0, symbol, 2).replace(one, QStringLiteral("n")));
     r.localeId = windowsLocaleId(locale);
+    r.localeName = utf8(locale.name());
     return r;
 }
 

@@ -1,17 +1,13 @@
 #include "texts/engineerror.h"
 
 #include "script/sourcetext.h"
+#include "texts/asciidigit.h"
 
 namespace texts {
 
 namespace {
 
 constexpr std::string_view DecimalPointNote = "В формулах десятичный разделитель — точка.";
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Whether the character at the 1-based position is a comma with a digit on either side.
 bool decimalCommaAt(std::string_view text, int position)
@@ -23,8 +19,8 @@ bool decimalCommaAt(std::string_view text, int position)
         countedPosition += script::CharacterPosition(text.substr(counted), at - counted) - 1;
         counted = at;
         if (countedPosition >= position)
-            return countedPosition == position && at > 0 && isDigit(text[at - 1])
-                && at + 1 < text.size() && isDigit(text[at + 1]);
+            return countedPosition == position && at > 0 && IsAsciiDigit(text[at - 1])
+                && at + 1 < text.size() && IsAsciiDigit(text[at + 1]);
     }
     return false;
 }

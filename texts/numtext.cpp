@@ -1,6 +1,7 @@
 #include "texts/numtext.h"
 
 #include "script/numberformat.h"
+#include "texts/asciidigit.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,14 +11,9 @@ namespace texts {
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 int digitValue(char c)
 {
-    if (isDigit(c))
+    if (IsAsciiDigit(c))
         return c - '0';
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
@@ -63,7 +59,7 @@ std::optional<Decimal> scanDecimal(std::string_view s, std::string_view separato
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         d.negative = s[i++] == '-';
-    while (i < s.size() && isDigit(s[i]))
+    while (i < s.size() && IsAsciiDigit(s[i]))
         d.digits += s[i++];
     d.pointPosition = int(d.digits.size());
     std::size_t pointLength = 0;
@@ -73,7 +69,7 @@ std::optional<Decimal> scanDecimal(std::string_view s, std::string_view separato
         pointLength = separator.size();
     if (pointLength) {
         i += pointLength;
-        while (i < s.size() && isDigit(s[i]))
+        while (i < s.size() && IsAsciiDigit(s[i]))
             d.digits += s[i++];
     }
     if (d.digits.empty())
@@ -83,9 +79,9 @@ std::optional<Decimal> scanDecimal(std::string_view s, std::string_view separato
         bool negativeExponent = false;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
             negativeExponent = s[j++] == '-';
-        if (j < s.size() && isDigit(s[j])) {
+        if (j < s.size() && IsAsciiDigit(s[j])) {
             long exponent = 0;
-            for (; j < s.size() && isDigit(s[j]); ++j)
+            for (; j < s.size() && IsAsciiDigit(s[j]); ++j)
                 exponent = std::min(exponent * 10 + (s[j] - '0'), 1000000L);
             d.exponent = negativeExponent ? -exponent : exponent;
             i = j;

@@ -13,6 +13,7 @@ namespace evaltool {
 namespace {
 
 constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view withoutCarriageReturn(std::string_view line)
 {
@@ -52,8 +53,22 @@ LineInput::Next LineInput::take(std::size_t bytes, std::size_t length)
     return overlong ? Next::Overlong : Next::Line;
 }
 
+void LineInput::skipByteOrderMark()
+{
+    atStart_ = false;
+    // A first line shorter than the mark is answered without waiting for more input.
+    while (end_ - begin_ < ByteOrderMark.size() && !ended_ && !findLineEnd())
+        read();
+    if (std::string_view(buffer_.get() + begin_, end_ - begin_).starts_with(ByteOrderMark)) {
+        begin_ += ByteOrderMark.size();
+        scanned_ = 0;
+    }
+}
+
 LineInput::Next LineInput::next(std::string_view &line)
 {
+    if (atStart_)
+        skipByteOrderMark();
     for (;;) {
         const char *unread = buffer_.get() + begin_;
         if (const char *lineEnd = findLineEnd()) {

@@ -8,9 +8,9 @@
 namespace evaltool {
 
 // The lines of one input, read in large blocks. A line ends before "\n" (and a "\r" before it);
-// the bytes after the last "\n", if any, are the last line. A line is collected up to `longest`
-// bytes: one longer is told apart and skipped without being held, so that no input can take
-// more memory than that.
+// the bytes after the last "\n", if any, are the last line. A UTF-8 byte order mark at the start
+// of the input is no part of the first line. A line is collected up to `longest` bytes: one longer
+// is told apart and skipped without being held, so that no input can take more memory than that.
 class LineInput {
 public:
     enum class Next { Line, Overlong, End };
@@ -32,6 +32,7 @@ private:
     };
 
     const char *findLineEnd();
+    void skipByteOrderMark();
     Next take(std::size_t bytes, std::size_t length);
     void read();
     void grow();
@@ -47,6 +48,7 @@ private:
     std::size_t scanned_ = 0; // the unread bytes known to hold no "\n"
     bool overlong_ = false; // the bytes of the current line read so far passed `longest_`
     bool ended_ = false;
+    bool atStart_ = true; // no line has been given yet
     int error_ = 0;
 };
 

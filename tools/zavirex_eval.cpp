@@ -1,13 +1,15 @@
 // Evaluates expressions, one a line, from the files named as arguments or from standard input,
 // with one engine instance, and prints for each "TypeName<TAB>text" or "Error N<TAB>description",
-// with "." as decimal point.
+// with "." as decimal point, under English (United States) regional settings or under those the
+// formula calculator builds for the locale named by --locale.
 //
-// The command line is read by hand: the tool links the engine and the standard library only, and
-// two options do not justify loading Qt Core into every run.
+// The command line is read by hand: a few options do not justify a parser; Qt Core is linked
+// only for the one rule that turns a locale into the engine's regional settings.
 
 #include "script/error.h"
 #include "script/scriptcontrol.h"
 #include "script/value.h"
+#include "shell/localeregional.h"
 #include "texts/buildversion.h"
 #include "texts/textfromvalue.h"
 #include "tools/blockoutput.h"
@@ -25,6 +27,9 @@
 #include <string_view>
 #include <vector>
 
+#include <QLocale>
+#include <QString>
+
 namespace {
 
 constexpr std::string_view Name = "zavirex-eval";
@@ -34,6 +39,9 @@ struct Texts {
     std::string_view usage;
     std::string_view unknownOption; // before the option
     std::string_view unknownOptionEnd; // after it
+    std::string_view missingLocale;
+    std::string_view unknownLocale; // before the name
+    std::string_view unknownLocaleEnd; // after it
     std::string_view tryHelp;
 };
 
@@ -44,11 +52,19 @@ standard input when no file is named ("-" names standard input), and prints one 
 the value's type name, a tab and its text, or "Error N", a tab and the error's description.
 
 Options:
+  --locale NAME  Evaluates under the regional settings that the formula calculator uses under
+                 the locale NAME (for example ru_RU): its decimal separator, dates, month and day
+                 names, currency and alphabetical order. Without it the expressions are evaluated
+                 under English (United States) settings, whatever the user's locale, so that they
+                 answer alike everywhere. The answers always write "." as decimal point.
   -h, --help     Displays this help.
   -v, --version  Displays version information.
   --             Ends the options: every later argument is a file.
 )",
     "unknown option '",
+    "'",
+    "option '--locale' needs a locale name",
+    "unknown locale '",
     "'",
     "Try 'zavirex-eval --help' for more information.",
 };
@@ -60,11 +76,20 @@ constexpr Texts Russian {
 одну строку: имя типа значения, табуляцию и его текст или «Error N», табуляцию и описание ошибки.
 
 Параметры:
+  --locale ИМЯ   Вычисление по региональным настройкам, которые вычислитель формул берёт
+                 для локали ИМЯ (например, ru_RU): десятичный разделитель, даты, названия
+                 месяцев и дней, денежный формат и алфавитный порядок. Без него выражения
+                 вычисляются по настройкам «английский (США)», какой бы ни была локаль
+                 пользователя, чтобы везде давать одни и те же ответы. Десятичный знак
+                 в ответах всегда «.».
   -h, --help     Вывод этой справки.
   -v, --version  Вывод сведений о версии.
   --             Конец параметров: все следующие аргументы — файлы.
 )",
     "неизвестный параметр «",
+    "»",
+    "параметру «--locale» нужно имя локали",
+    "неизвестная локаль «",
     "»",
     "Справка: «zavirex-eval --help».",
 };
@@ -156,7 +181,28 @@ int evaluateLines(script::ScriptControl &engine, int input, evaltool::BlockOutpu
 struct CommandLine {
     enum class Action { Evaluate, Help, Version, Fail } action = Action::Evaluate;
     std::vector<std::string> files;
+    // The engine's own defaults are English (United States) settings.
+    script::Regional regional;
 };
+
+// Says what is wrong with the command line, and how to get help.
+void refuse(CommandLine &line, std::string_view what, std::string_view name = {},
+    std::string_view whatEnd = {})
+{
+    std::cerr << Name << ": " << what << name << whatEnd << '\n' << chooseTexts().tryHelp << '\n';
+    line.action = CommandLine::Action::Fail;
+}
+
+// The regional settings of a locale that Qt knows by that name ("ru_RU", "ru", "de-CH"); none
+// for a name Qt reads as no language at all, which it would quietly take for the C locale.
+std::optional<script::Regional> regionalOfLocale(std::string_view name)
+{
+    const QString qtName = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QLocale locale(qtName);
+    if (locale.language() == QLocale::C && qtName != QLatin1String("C"))
+        return std::nullopt;
+    return shell::RegionalFromLocale(locale);
+}
 
 CommandLine readCommandLine(int argc, char *argv[])
 {
@@ -174,12 +220,24 @@ CommandLine readCommandLine(int argc, char *argv[])
         } else if (argument == "-v" || argument == "--version") {
             line.action = CommandLine::Action::Version;
             return line;
+        } else if (argument == "--locale" || argument.starts_with("--locale=")) {
+            const bool joined = argument != "--locale";
+            if (!joined && i + 1 == argc) {
+                refuse(line, chooseTexts().missingLocale);
+                return line;
+            }
+            const std::string_view name
+                = joined ? argument.substr(std::string_view("--locale=").size()) : argv[++i];
+            const std::optional<script::Regional> regional = regionalOfLocale(name);
+            if (!regional) {
+                const Texts &texts = chooseTexts();
+                refuse(line, texts.unknownLocale, name, texts.unknownLocaleEnd);
+                return line;
+            }
+            line.regional = *regional;
         } else {
             const Texts &texts = chooseTexts();
-            std::cerr << Name << ": " << texts.unknownOption << argument << texts.unknownOptionEnd
-                      << '\n'
-                      << texts.tryHelp << '\n';
-            line.action = CommandLine::Action::Fail;
+            refuse(line, texts.unknownOption, argument, texts.unknownOptionEnd);
             return line;
         }
     }
@@ -208,6 +266,7 @@ int main(int argc, char *argv[])
 
     // One engine for the whole run, as one window has one: every file is read by the same.
     script::ScriptControl engine;
+    engine.setRegional(commandLine.regional);
     evaltool::BlockOutput output(evaltool::StandardOutput);
     int status = 0;
     const auto complain = [&output, &status](std::string_view about, int error) {

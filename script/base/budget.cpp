@@ -1,7 +1,7 @@
 #include "script/base/budget.h"
 
-#include "script/error.h"
 #include "script/base/heap.h"
+#include "script/error.h"
 
 namespace script::detail {
 
@@ -22,20 +22,6 @@ std::size_t ArrayBytes(std::size_t capacity)
 {
     return sizeof(ArrayHeap) + AllocationOverhead
         + (capacity ? capacity * sizeof(Value) + AllocationOverhead : 0);
-}
-
-std::size_t HeapBytes(const Value &v)
-{
-    if (!v.heap())
-        return 0;
-    switch (v.type()) {
-    case Type::String:
-        return StringBytes(v.asString().capacity());
-    case Type::Array:
-        return ArrayBytes(v.asArray().items.capacity());
-    default:
-        return 0;
-    }
 }
 
 void Budget::exceeded()

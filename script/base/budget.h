@@ -63,7 +63,5 @@ constexpr std::size_t AllocationOverhead = 16;
 // and the string's buffer or the array's elements (not what the elements keep alive).
 std::size_t StringBytes(std::size_t capacity);
 std::size_t ArrayBytes(std::size_t capacity);
-// What a string or an array value keeps alive now, by the same rules; 0 for other values.
-std::size_t HeapBytes(const Value &v);
 
 } // namespace script::detail

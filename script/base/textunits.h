@@ -13,9 +13,10 @@ namespace script::text {
 // character for one, so a text keeps its length).
 std::u16string Upper(std::u16string_view text);
 std::u16string Lower(std::u16string_view text);
-// The form in which the text compare (vbTextCompare) of every function sees a text: each
+// The form in which the text compare (vbTextCompare) of the byte search InStrB sees a text: each
 // character's simple case folding («ǅ», «Ǆ» and «ǆ» are one; «ς» is «σ»). It keeps the length
-// and every position, so that a search in the folded text finds the place in the original.
+// and every position, so that a search in the folded text finds the place in the original; the
+// other functions compare texts by the alphabet (script/library/textcollation.h).
 std::u16string Folded(std::u16string_view text);
 
 // The ANSI code page of the regional settings: 1251 under Russian settings, 1252 otherwise.

@@ -583,6 +583,8 @@ private:
         static const Regional english;
         if (year_ == 0)
             year_ = p_.clock && *p_.clock ? CivilFromSerial((*p_.clock)()).year : 2000;
+        // Its UTF-16 form and the lower-case copy that the reader makes take four bytes a byte.
+        budget_.require(4 * s.size());
         const auto read = datemath::DateFromText(Utf16FromUtf8(s.substr(1, s.size() - 2)), english,
             Regional::DateOrder::MonthDayYear, year_);
         if (!read)
@@ -611,6 +613,9 @@ private:
 Value StringLiteral(std::string_view quoted)
 {
     const std::string_view written = quoted.substr(1, quoted.size() - 2);
+    // A unit takes at most three bytes: a longer text is refused before it is converted.
+    if (written.size() / 3 > MaxStringLength)
+        throw ScriptException(err::OutOfMemory);
     std::u16string inner = Utf16FromUtf8(written);
     // Each doubled quote stands for one.
     if (written.find('"') != std::string_view::npos) {

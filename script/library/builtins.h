@@ -3,12 +3,17 @@
 #include "script/value.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
 namespace script {
 
 struct Regional;
+
+namespace text {
+class Collation;
+}
 
 // The state of Rnd: the language's 24-bit generator, one per engine instance.
 struct RandomState {
@@ -20,8 +25,12 @@ struct RandomState {
 // tests may implement it themselves.
 class CallContext {
 public:
-    virtual ~CallContext() = default;
+    CallContext();
+    virtual ~CallContext();
     virtual const Regional &regional() const = 0;
+    // The text compare's order, that of the regional settings' locale (script/library/
+    // textcollation.h): opened at its first use and again only when the locale changes.
+    text::Collation &collation();
     // The local date and time as a Date serial (days since 30 December 1899, time as the
     // fraction), read from the engine's clock.
     virtual double now() const = 0;
@@ -35,6 +44,9 @@ public:
     // Raises 7 (out of memory) unless the evaluation may keep `bytes` more alive within its
     // budget; a function calls it before it builds a large string or array.
     virtual void checkMemory(std::size_t bytes) = 0;
+
+private:
+    std::unique_ptr<text::Collation> collation_;
 };
 
 using Args = std::span<const Value>;
@@ -50,10 +62,12 @@ inline bool HasArg(Args args, std::size_t i)
     return i < args.size() && !args[i].isMissing();
 }
 
-// A mathematics function of one Double with the language's errors (script/base/checkedarithmetic.h).
+// A mathematics function of one Double with the language's errors
+// (script/base/checkedarithmetic.h).
 using RealFn = double (*)(double);
 
-// A row of the one function table (script/functiontable.cpp), sorted by its lower-case name.
+// A row of the one function table (script/library/functiontable.cpp), sorted by its lower-case
+// name.
 struct Builtin {
     std::string_view name; // lower case
     std::uint8_t minArgs;
@@ -71,8 +85,8 @@ struct Builtin {
 const Builtin *FindBuiltin(std::string_view name);
 std::span<const Builtin> Builtins();
 
-// A row of the constants table (script/constants.cpp), sorted by its lower-case name: an Integer,
-// a Long or a String.
+// A row of the constants table (script/library/constants.cpp), sorted by its lower-case name: an
+// Integer, a Long or a String.
 struct Constant {
     std::string_view name; // lower case
     Type type;

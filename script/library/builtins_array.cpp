@@ -1,7 +1,6 @@
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
-#include "script/library/textsearch.h"
-#include "script/base/textunits.h"
+#include "script/library/occurrences.h"
 #include "script/values/conversions.h"
 
 namespace script::builtins {
@@ -86,33 +85,28 @@ Value Split(CallContext &ctx, Args a)
         return arrayOfStrings({});
     if (delimiter.empty())
         return arrayOfStrings({ expression });
-    const std::u16string haystack = textCompare ? text::Folded(expression) : expression;
-    const std::u16string needle = textCompare ? text::Folded(delimiter) : delimiter;
-    const text::Finder<std::u16string> finder(needle);
     // The delimiters are found first, so that the array is weighed against the limits before
     // it is built, and then built in one allocation.
-    std::vector<std::size_t> hits;
+    std::vector<text::Match> hits;
     std::size_t at = 0;
     std::size_t partBytes = 0;
-    while (count == -1 || std::int32_t(hits.size()) < count - 1) {
-        const std::size_t hit = finder.find(haystack, at);
-        if (hit == text::NotFound)
-            break;
-        if (hits.size() >= MaxArrayLength)
-            throw ScriptException(err::OutOfMemory);
-        hits.push_back(hit);
-        partBytes += PartBytes(hit - at);
-        at = hit + needle.size();
-        if (hits.size() % 4096 == 0)
-            ctx.checkTimeout();
+    if (count != 1) {
+        text::Occurrences(ctx, delimiter, textCompare).forEach(expression, [&](text::Match hit) {
+            if (hits.size() >= MaxArrayLength)
+                throw ScriptException(err::OutOfMemory);
+            hits.push_back(hit);
+            partBytes += PartBytes(hit.start - at);
+            at = hit.end;
+            return count == -1 || std::int32_t(hits.size()) < count - 1;
+        });
     }
     CheckArrayOfStrings(ctx, hits.size() + 1, partBytes + PartBytes(expression.size() - at));
     Array array;
     array.items.reserve(hits.size() + 1);
     at = 0;
-    for (const std::size_t hit : hits) {
-        array.items.push_back(Value::fromString(expression.substr(at, hit - at)));
-        at = hit + needle.size();
+    for (const text::Match hit : hits) {
+        array.items.push_back(Value::fromString(expression.substr(at, hit.start - at)));
+        at = hit.end;
     }
     array.items.push_back(Value::fromString(expression.substr(at)));
     return Value::fromArray(std::move(array));
@@ -123,16 +117,17 @@ Value Filter(CallContext &ctx, Args a)
     const Array &array = arrayArgument(a[0]);
     const bool textCompare = TextCompare(ctx, a, 3);
     const bool include = HasArg(a, 2) ? ToBoolean(a[2], ctx.regional()) : true;
-    std::u16string needle = Text(ctx, a[1]);
-    if (textCompare)
-        needle = text::Folded(needle);
-    const text::Finder<std::u16string> finder(needle);
+    const std::u16string needle = Text(ctx, a[1]);
+    std::optional<text::Occurrences> occurrences;
+    if (!needle.empty())
+        occurrences.emplace(ctx, needle, textCompare);
     std::vector<std::u16string> kept;
     std::size_t partBytes = 0;
     for (const Value &item : array.items) {
         std::u16string s = item.isNull() ? std::u16string() : Text(ctx, item);
-        const std::u16string haystack = textCompare ? text::Folded(s) : s;
-        if ((finder.find(haystack, 0) != text::NotFound) == include) {
+        // An empty needle is found in every text.
+        const bool found = !occurrences || occurrences->foundIn(s);
+        if (found == include) {
             partBytes += PartBytes(s.size());
             CheckArrayOfStrings(ctx, kept.size() + 1, partBytes);
             kept.push_back(std::move(s));

@@ -1,8 +1,10 @@
+#include "script/base/textunits.h"
 #include "script/library/builtinfunctions.h"
 #include "script/library/builtins_support.h"
-#include "script/values/bytetext.h"
+#include "script/library/occurrences.h"
+#include "script/library/textcollation.h"
 #include "script/library/textsearch.h"
-#include "script/base/textunits.h"
+#include "script/values/bytetext.h"
 
 #include <algorithm>
 
@@ -30,9 +32,10 @@ std::int32_t length(CallContext &ctx, const Value &v)
     return n;
 }
 
-std::u16string folded(std::u16string s, bool textCompare)
+// What the text compare's long searches call now and then.
+auto timeoutCheck(CallContext &ctx)
 {
-    return textCompare ? text::Folded(s) : s;
+    return [&ctx] { ctx.checkTimeout(); };
 }
 
 // Where `what` first occurs in `where` at or after the 1-based `start`, 0 if nowhere: the rule
@@ -77,9 +80,16 @@ Value instr(CallContext &ctx, Args a, bool bytes)
         return Value::fromLong(firstFrom(
             text::Bytes(foldedWhere, s.oddByte()), text::Bytes(foldedWhat, f.oddByte()), start));
     }
-    const std::u16string s = folded(Text(ctx, where), textCompare);
-    const std::u16string f = folded(Text(ctx, what), textCompare);
-    return Value::fromLong(firstFrom(s, f, start));
+    const std::u16string s = Text(ctx, where);
+    const std::u16string f = Text(ctx, what);
+    if (!textCompare || s.empty() || f.empty() || std::size_t(start) > s.size())
+        return Value::fromLong(firstFrom(s, f, start));
+    const text::CollatedFinder finder(ctx.collation(), f);
+    if (finder.unweighted())
+        return Value::fromLong(firstFrom(s, f, start));
+    const std::optional<text::Match> found
+        = finder.findFirst(s, std::size_t(start) - 1, timeoutCheck(ctx));
+    return Value::fromLong(found ? std::int32_t(found->start) + 1 : 0);
 }
 
 std::u16string trimmed(const std::u16string &s, bool left, bool right)
@@ -190,13 +200,28 @@ Value InStrRev(CallContext &ctx, Args a)
         throw ScriptException(err::InvalidCall);
     const bool textCompare = TextCompare(ctx, a, 3);
     // Unlike InStr, InStrRev passes no Null through: Text raises 94 for it.
-    const std::u16string s = folded(Text(ctx, a[0]), textCompare);
-    const std::u16string f = folded(Text(ctx, a[1]), textCompare);
+    const std::u16string s = Text(ctx, a[0]);
+    const std::u16string f = Text(ctx, a[1]);
     const std::size_t from = start == -1 ? s.size() : std::size_t(start);
     if (s.empty() || from > s.size())
         return Value::fromLong(0);
     if (f.empty())
         return Value::fromLong(std::int32_t(from));
+    if (textCompare) {
+        const text::CollatedFinder finder(ctx.collation(), f);
+        if (!finder.unweighted()) {
+            // The occurrence that ends last, at or before `from`.
+            std::size_t last = text::NotFound;
+            finder.findEach(
+                std::u16string_view(s).substr(0, from), 0,
+                [&last](text::Match m) {
+                    last = m.start;
+                    return true;
+                },
+                timeoutCheck(ctx));
+            return Value::fromLong(last == text::NotFound ? 0 : std::int32_t(last) + 1);
+        }
+    }
     if (f.size() > from)
         return Value::fromLong(0);
     const std::size_t at = text::FindLastBefore(s, f, from);
@@ -276,10 +301,17 @@ Value StrComp(CallContext &ctx, Args a)
     const bool textCompare = TextCompare(ctx, a, 2);
     if (a[0].isNull() || a[1].isNull())
         return Value::null();
-    const std::u16string x = folded(Text(ctx, a[0]), textCompare);
-    const std::u16string y = folded(Text(ctx, a[1]), textCompare);
-    // A string's odd last byte counts as the comparison operators count it.
+    const std::u16string x = Text(ctx, a[0]);
+    const std::u16string y = Text(ctx, a[1]);
+    // A string's odd last byte counts as the comparison operators count it; under the text
+    // compare it tells apart only texts that the alphabet puts together.
     const auto oddByte = [](const Value &v) { return v.hasOddByte() ? int(v.oddByte()) : -1; };
+    if (textCompare) {
+        if (const int order = ctx.collation().compare(x, y); order != 0)
+            return Value::fromInteger(std::int16_t(order));
+        return Value::fromInteger(std::int16_t(
+            text::CompareBinary(text::Bytes({}, oddByte(a[0])), text::Bytes({}, oddByte(a[1])))));
+    }
     return Value::fromInteger(std::int16_t(
         text::CompareBinary(text::Bytes(x, oddByte(a[0])), text::Bytes(y, oddByte(a[1])))));
 }
@@ -300,23 +332,16 @@ Value Replace(CallContext &ctx, Args a)
     const std::u16string rest = expression.substr(std::size_t(start) - 1);
     if (find.empty() || count == 0)
         return Value::fromString(rest);
-    const std::u16string haystack = folded(rest, textCompare);
-    const std::u16string needle = folded(find, textCompare);
-    const text::Finder<std::u16string> finder(needle);
     std::u16string out;
     std::size_t at = 0;
     std::int32_t done = 0;
-    while (count == -1 || done < count) {
-        const std::size_t hit = finder.find(haystack, at);
-        if (hit == text::NotFound)
-            break;
-        out.append(rest, at, hit - at);
+    text::Occurrences(ctx, find, textCompare).forEach(rest, [&](text::Match hit) {
+        out.append(rest, at, hit.start - at);
         out += with;
         CheckLength(ctx, out.size());
-        at = hit + needle.size();
-        if (++done % 4096 == 0)
-            ctx.checkTimeout();
-    }
+        at = hit.end;
+        return count == -1 || ++done < count;
+    });
     out.append(rest, at, std::u16string::npos);
     return Str(ctx, std::move(out));
 }

@@ -1,16 +1,14 @@
 #include "script/library/builtins.h"
-
-#include <algorithm>
-#include <cctype>
-#include <iterator>
+#include "script/library/nametable.h"
 
 namespace script {
 
 namespace {
 
-// Sorted by name, which is lower case. True, False, Empty, Null and Nothing are keywords of the
-// language and live in the parser. Each carries the language's own subtype: Integer, except the
-// colours, vbObjectError and the four message-box flags of the later versions, which are Long.
+// Sorted by name, which is lower case (nametable.h). True, False, Empty, Null and Nothing are
+// keywords of the language and live in the parser. Each carries the language's own subtype:
+// Integer, except the colours, vbObjectError and the four message-box flags of the later versions,
+// which are Long.
 constexpr Constant table[] = {
     { "vbabort", Type::Integer, 3, {} },
     { "vbabortretryignore", Type::Integer, 2, {} },
@@ -99,7 +97,8 @@ constexpr Constant table[] = {
     { "vbyesnocancel", Type::Integer, 3, {} },
 };
 
-constexpr std::size_t LongestName = 32;
+constexpr NameTable<Constant> names(table);
+static_assert(names.isSortedLowerCase(), "the constants table is sorted by its lower-case names");
 
 } // namespace
 
@@ -117,20 +116,12 @@ Value Constant::value() const
 
 const Constant *FindConstant(std::string_view name)
 {
-    if (name.size() > LongestName)
-        return nullptr;
-    char lower[LongestName];
-    for (std::size_t i = 0; i < name.size(); ++i)
-        lower[i] = char(std::tolower(static_cast<unsigned char>(name[i])));
-    const std::string_view key(lower, name.size());
-    const auto it = std::lower_bound(std::begin(table), std::end(table), key,
-        [](const Constant &row, std::string_view k) { return row.name < k; });
-    return it != std::end(table) && it->name == key ? it : nullptr;
+    return names.find(name);
 }
 
 std::span<const Constant> Constants()
 {
-    return table;
+    return names.rows();
 }
 
 } // namespace script

@@ -1,7 +1,6 @@
-#include "script/library/builtinfunctions.h"
 #include "script/base/checkedarithmetic.h"
-
-#include <iterator>
+#include "script/library/builtinfunctions.h"
+#include "script/library/nametable.h"
 
 namespace script {
 
@@ -9,7 +8,7 @@ namespace {
 
 using namespace builtins;
 
-// Sorted by name, which is lower case.
+// Sorted by name, which is lower case (nametable.h).
 constexpr Builtin table[] = {
     { "abs", 1, 1, Abs, checked::Abs, true },
     { "array", 0, 255, ArrayOf },
@@ -111,76 +110,19 @@ constexpr Builtin table[] = {
     { "year", 1, 1, Year },
 };
 
-} // namespace
-
-// Where the names of each initial letter begin in the sorted table: names['a' + i] start at
-// letterStart[i] and end at letterStart[i + 1].
-struct LetterIndex {
-    std::size_t start[27] {};
-};
-
-constexpr LetterIndex makeLetterIndex()
-{
-    LetterIndex index;
-    std::size_t row = 0;
-    for (int letter = 0; letter < 26; ++letter) {
-        index.start[letter] = row;
-        while (row < std::size(table) && table[row].name[0] == 'a' + letter)
-            ++row;
-    }
-    index.start[26] = row;
-    return index;
-}
-
-constexpr bool isSortedLowerCase()
-{
-    for (std::size_t row = 0; row < std::size(table); ++row) {
-        for (const char c : table[row].name)
-            if (c >= 'A' && c <= 'Z')
-                return false;
-        if (row > 0 && !(table[row - 1].name < table[row].name))
-            return false;
-    }
-    return true;
-}
-static_assert(isSortedLowerCase(), "the function table is sorted by its lower-case names");
-
-constexpr LetterIndex letterIndex = makeLetterIndex();
-static_assert(letterIndex.start[26] == std::size(table), "every name begins with a letter a-z");
-
-namespace {
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
+constexpr NameTable<Builtin> names(table);
+static_assert(names.isSortedLowerCase(), "the function table is sorted by its lower-case names");
 
 } // namespace
 
 const Builtin *FindBuiltin(std::string_view name)
 {
-    if (name.empty())
-        return nullptr;
-    const char first = lower(name[0]);
-    if (first < 'a' || first > 'z')
-        return nullptr;
-    const std::size_t letter = std::size_t(first - 'a');
-    for (std::size_t row = letterIndex.start[letter]; row < letterIndex.start[letter + 1]; ++row) {
-        const std::string_view candidate = table[row].name;
-        if (candidate.size() != name.size())
-            continue;
-        std::size_t i = 1;
-        while (i < name.size() && lower(name[i]) == candidate[i])
-            ++i;
-        if (i == name.size())
-            return &table[row];
-    }
-    return nullptr;
+    return names.find(name);
 }
 
 std::span<const Builtin> Builtins()
 {
-    return table;
+    return names.rows();
 }
 
 } // namespace script

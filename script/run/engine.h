@@ -20,8 +20,6 @@ namespace script::detail {
 // exists: the rest of the engine never asks.
 class Engine : public CallContext {
 public:
-    using Deadline = std::chrono::steady_clock::time_point;
-
     Engine();
 
     void setRegional(const Regional &regional) { regional_ = regional; }

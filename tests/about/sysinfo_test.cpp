@@ -92,8 +92,7 @@ struct KeyValueCase {
     const char *name;
     std::optional<StoredValue> value; // nullopt: the key has no such value
     std::string valueTextIn;
-    bool expectedResult;
-    std::string expectedText;
+    std::optional<std::string> expectedText; // nullopt: the value counts as absent
 };
 
 void PrintTo(const KeyValueCase &c, std::ostream *out)
@@ -110,10 +109,15 @@ TEST_P(GetKeyValueTest, ReadsTheValueAsTheRulesSay)
     registry.keys[ProgramKey] = {};
     if (c.value)
         registry.keys[ProgramKey]["PATH"] = *c.value;
-    std::string text = c.valueTextIn;
-    EXPECT_EQ(
-        sysinfo::GetKeyValue(registry, LocalMachine, ProgramKey, "PATH", text), c.expectedResult);
-    EXPECT_EQ(text, c.expectedText);
+    const sysinfo::KeyValue read
+        = sysinfo::GetKeyValue(registry, LocalMachine, ProgramKey, "PATH", c.valueTextIn);
+    if (c.expectedText) {
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.value(), *c.expectedText);
+    } else {
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error(), sysinfo::KeyValueFailure::Absent);
+    }
     EXPECT_EQ(registry.openKeys, 0) << "the key is closed again";
 }
 
@@ -121,60 +125,59 @@ const std::string Long1023(1023, 'a');
 const std::string Long1024(1024, 'b');
 
 INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueTest,
-    ::testing::Values(
-        KeyValueCase { "StringWithItsNul", StoredValue { 1, "C:\\Tools\\info.exe\0"s }, "", true,
-            "C:\\Tools\\info.exe" },
+    ::testing::Values(KeyValueCase { "StringWithItsNul",
+                          StoredValue { 1, "C:\\Tools\\info.exe\0"s }, "", "C:\\Tools\\info.exe" },
+        KeyValueCase { "StringWithoutNulKeepsEveryCharacter", StoredValue { 1, "abc" }, "", "abc" },
+        KeyValueCase { "OnlyOneNulIsRemoved", StoredValue { 1, "abc\0\0"s }, "", "abc\0"s },
+        KeyValueCase { "EmptyString", StoredValue { 1, "\0"s }, "old", "" },
+        KeyValueCase { "AnsiTextBecomesUtf8", StoredValue { 1, "caf\xE9\0"s }, "", "caf\xC3\xA9" },
         KeyValueCase {
-            "StringWithoutNulKeepsEveryCharacter", StoredValue { 1, "abc" }, "", true, "abc" },
-        KeyValueCase { "OnlyOneNulIsRemoved", StoredValue { 1, "abc\0\0"s }, "", true, "abc\0"s },
-        KeyValueCase { "EmptyString", StoredValue { 1, "\0"s }, "old", true, "" },
+            "StringFillingTheBufferWithItsNul", StoredValue { 1, Long1023 + "\0"s }, "", Long1023 },
         KeyValueCase {
-            "AnsiTextBecomesUtf8", StoredValue { 1, "caf\xE9\0"s }, "", true, "caf\xC3\xA9" },
-        KeyValueCase { "StringFillingTheBufferWithItsNul", StoredValue { 1, Long1023 + "\0"s }, "",
-            true, Long1023 },
-        KeyValueCase {
-            "StringFillingTheBufferWithoutNul", StoredValue { 1, Long1024 }, "", true, Long1024 },
-        KeyValueCase {
-            "ValueOverTheBufferIsAbsent", StoredValue { 1, Long1024 + "\0"s }, "old", false, "" },
-        KeyValueCase { "MissingValue", std::nullopt, "old", false, "" },
+            "StringFillingTheBufferWithoutNul", StoredValue { 1, Long1024 }, "", Long1024 },
+        KeyValueCase { "ValueOverTheBufferIsAbsent", StoredValue { 1, Long1024 + "\0"s }, "old",
+            std::nullopt },
+        KeyValueCase { "MissingValue", std::nullopt, "old", std::nullopt },
         KeyValueCase { "BinaryLeavesTheTextAsItCameIn", StoredValue { TypeBinary, "\x01\x02"s },
-            "kept", true, "kept" },
+            "kept", "kept" },
         KeyValueCase { "ExpandableStringIsAnotherType",
-            StoredValue { TypeExpandString, "%SystemRoot%\0"s }, "", true, "" },
+            StoredValue { TypeExpandString, "%SystemRoot%\0"s }, "", "" },
         // Number values: the kept bytes from the last to the first as hexadecimal digits without
         // leading zeros, read after "&h" as a 32-bit whole number.
-        KeyValueCase { "NumberOne", StoredValue { 4, "\x01\0\0\0"s }, "", true, "1" },
-        KeyValueCase { "NumberWithEveryByteSet", StoredValue { 4, "\x78\x56\x34\x12"s }, "", true,
-            "305419896" },
+        KeyValueCase { "NumberOne", StoredValue { 4, "\x01\0\0\0"s }, "", "1" },
         KeyValueCase {
-            "NumberAllOnesIsMinusOne", StoredValue { 4, "\xFF\xFF\xFF\xFF"s }, "", true, "-1" },
+            "NumberWithEveryByteSet", StoredValue { 4, "\x78\x56\x34\x12"s }, "", "305419896" },
         KeyValueCase {
-            "NumberBytesLoseTheirLeadingZero", StoredValue { 4, "\x02\x01\0\0"s }, "", true, "18" },
-        KeyValueCase { "NumberAppendsToTheTextAsItCameIn", StoredValue { 4, "\x02\0\0\0"s }, "1",
-            true, "4098" },
+            "NumberAllOnesIsMinusOne", StoredValue { 4, "\xFF\xFF\xFF\xFF"s }, "", "-1" },
+        KeyValueCase {
+            "NumberBytesLoseTheirLeadingZero", StoredValue { 4, "\x02\x01\0\0"s }, "", "18" },
+        KeyValueCase {
+            "NumberAppendsToTheTextAsItCameIn", StoredValue { 4, "\x02\0\0\0"s }, "1", "4098" },
         KeyValueCase { "NumberAfterATextThatIsNoNumberStaysText", StoredValue { 4, "\x05\0\0\0"s },
-            "xyz", true, "&hxyz005" },
+            "xyz", "&hxyz005" },
         KeyValueCase { "NumberOverThirtyTwoBitsStaysText", StoredValue { 4, "\x05\0\0\0"s },
-            "123456789", true, "&h123456789005" },
-        KeyValueCase { "NumberWithNothingKept", StoredValue { 4, "\0"s }, "", true, "&h" }),
+            "123456789", "&h123456789005" },
+        KeyValueCase { "NumberWithNothingKept", StoredValue { 4, "\0"s }, "", "&h" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(GetKeyValue, MissingKeyGivesFalseAndAnEmptyText)
+TEST(GetKeyValue, MissingKeyIsAbsent)
 {
     FakeRegistry registry;
-    std::string text = "old";
-    EXPECT_FALSE(sysinfo::GetKeyValue(registry, LocalMachine, ProgramKey, "PATH", text));
-    EXPECT_EQ(text, "");
+    const sysinfo::KeyValue read
+        = sysinfo::GetKeyValue(registry, LocalMachine, ProgramKey, "PATH", "old");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), sysinfo::KeyValueFailure::Absent);
     EXPECT_EQ(registry.openKeys, 0);
 }
 
-TEST(GetKeyValue, ZeroSizeIsAnErrorAndClosesTheKey)
+TEST(GetKeyValue, ZeroSizeIsItsOwnFailureAndClosesTheKey)
 {
     FakeRegistry registry;
     registry.keys[ProgramKey]["PATH"] = StoredValue { 1, "x\0"s, 0 };
-    std::string text;
-    EXPECT_THROW(sysinfo::GetKeyValue(registry, LocalMachine, ProgramKey, "PATH", text),
-        sysinfo::ZeroSizeValue);
+    const sysinfo::KeyValue read
+        = sysinfo::GetKeyValue(registry, LocalMachine, ProgramKey, "PATH", "");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), sysinfo::KeyValueFailure::ZeroSize);
     EXPECT_EQ(registry.openKeys, 0);
 }
 

@@ -11,10 +11,10 @@ namespace {
 TEST(SystemRegistry, HasNoKeysHere)
 {
     const auto registry = sysinfo::SystemRegistry();
-    std::string text = "old";
-    EXPECT_FALSE(sysinfo::GetKeyValue(*registry, sysinfo::LocalMachine,
-        "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", text));
-    EXPECT_EQ(text, "");
+    const sysinfo::KeyValue read = sysinfo::GetKeyValue(*registry, sysinfo::LocalMachine,
+        "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", "old");
+    ASSERT_FALSE(read.ok());
+    EXPECT_EQ(read.error(), sysinfo::KeyValueFailure::Absent);
 }
 
 TEST(SystemFileProbe, CountsOnlyPlainVisibleFiles)

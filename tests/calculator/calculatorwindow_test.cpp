@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "shell/twips.h"
+#include "tests/support/localeguard.h"
 #include "tests/support/widgettest.h"
 
 #include <QApplication>
@@ -22,18 +23,6 @@
 namespace {
 
 using shell::twipsRect;
-
-// Switches the regional settings for one test, as the user's settings would.
-class RegionalSettings {
-public:
-    explicit RegionalSettings(QLocale::Language language)
-    {
-        QLocale::setDefault(QLocale(language));
-    }
-    ~RegionalSettings() { QLocale::setDefault(QLocale(QLocale::C)); }
-    RegionalSettings(const RegionalSettings &) = delete;
-    RegionalSettings &operator=(const RegionalSettings &) = delete;
-};
 
 std::string text(const QWidget *window, const char *box)
 {
@@ -127,7 +116,7 @@ TEST(CalculatorWindow, KeySequencesLeaveTheirTexts)
 {
     for (const Sequence &sequence : Sequences) {
         SCOPED_TRACE(sequence.name);
-        RegionalSettings settings(sequence.settings);
+        const testsupport::LocaleGuard settings { QLocale(sequence.settings) };
         calculator::CalculatorWindow window;
         window.show();
         for (const char *step : sequence.steps)
@@ -146,7 +135,7 @@ TEST(CalculatorWindow, TheSeparatorIsReadAtEveryClick)
     for (const char *step : { "Command14", "Command23", "Command29", "Command3" })
         run(&window, step);
     EXPECT_EQ(text(&window, "Text3"), "2.5");
-    RegionalSettings settings(QLocale::Russian);
+    const testsupport::LocaleGuard settings { QLocale(QLocale::Russian) };
     run(&window, "Command3");
     EXPECT_EQ(text(&window, "Text3"), "2,5");
 }
@@ -392,7 +381,7 @@ TEST_F(CalculatorInMainWindow, TheHiddenMemoryBoxStillKeepsTheMemory)
 // what the box now says, so that a screen reader speaks it where the focus is.
 TEST_F(CalculatorInMainWindow, TheAnswerIsSaidAtTheFocusedKey)
 {
-    RegionalSettings russian(QLocale::Russian);
+    const testsupport::LocaleGuard russian { QLocale(QLocale::Russian) };
     QWidget *form = calculator();
     const auto press = [form](const char *name) {
         auto *button = control<QPushButton>(form, name);

@@ -5,6 +5,7 @@
 #include "shell/twips.h"
 #include "texts/appsettings.h"
 
+#include "tests/support/localeguard.h"
 #include "tests/support/widgettest.h"
 
 #include <QAction>
@@ -35,8 +36,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
 
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
     QLineEdit *box(const char *name) const { return control<QLineEdit>(form, name); }
     QPushButton *button(const char *name) const { return control<QPushButton>(form, name); }
     QString display() const { return box("Text1")->text(); }
@@ -57,6 +56,7 @@ protected:
         return display();
     }
 
+    testsupport::LocaleGuard regional;
     MainWindow main;
     QMdiSubWindow *sub = nullptr;
     QWidget *form = nullptr;
@@ -326,7 +326,7 @@ TEST_F(FormulaWindowTest, AnswerReplacesTheExpressionByItsValue)
     };
     MessageBoxCatcher catcher;
     for (const QLocale &locale : { English, Russian }) {
-        QLocale::setDefault(locale);
+        regional.set(locale);
         for (const auto &[expression, value] : cases)
             EXPECT_EQ(answer(expression), QString::fromUtf8(value))
                 << expression << " under " << locale.name().toStdString();
@@ -337,7 +337,7 @@ TEST_F(FormulaWindowTest, AnswerReplacesTheExpressionByItsValue)
 TEST_F(FormulaWindowTest, AResultIsUsableInTheNextExpressionUnderEverySetting)
 {
     for (const QLocale &locale : { English, Russian }) {
-        QLocale::setDefault(locale);
+        regional.set(locale);
         clickAll({ "Command8", "Command24", "Command1", "Command25", "Command20" });
         EXPECT_EQ(display(), "5");
         clickAll({ "Command3", "Command24", "Command20" });
@@ -356,7 +356,7 @@ TEST_F(FormulaWindowTest, UpAndDownInTheDisplayRecallTheEvaluatedExpressions)
 {
     for (const QLocale &locale : { English, Russian }) {
         SCOPED_TRACE(locale.name().toStdString());
-        QLocale::setDefault(locale);
+        regional.set(locale);
         QLineEdit *text1 = box("Text1");
         text1->setFocus();
         const auto press = [text1](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -570,7 +570,7 @@ TEST_F(FormulaWindowTest, ADecimalCommaIsExplainedUnderACommaSetting)
         { &English, error },
     };
     for (const auto &[locale, message] : cases) {
-        QLocale::setDefault(*locale);
+        regional.set(*locale);
         MessageBoxCatcher catcher;
         EXPECT_EQ(answer("2,5+1"), "2,5+1");
         ASSERT_EQ(catcher.messages.size(), 1);
@@ -602,7 +602,7 @@ TEST_F(FormulaWindowTest, TheExponentBoxesGiveXAndx)
         { "2+3", "", "", "5", nullptr },
         { "2+3", "1E999", "abc", "5", nullptr },
     };
-    QLocale::setDefault(Russian);
+    regional.set(Russian);
     MessageBoxCatcher catcher;
     for (const Case &c : cases) {
         box("Text2")->setText(QString::fromUtf8(c.text2));

@@ -1,7 +1,5 @@
 #include "plotter/abscissae.h"
 
-#include "tests/support/plotsampling.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,32 +57,6 @@ TEST(Abscissae, TextsDriftOffTheDecimalGridFromTheSixthSample)
     // The value a sample computes with is its text read back, not the binary32 sum.
     EXPECT_DOUBLE_EQ(samples[5].value, -9.974999);
     EXPECT_NE(samples[5].value, double(samples[5].x));
-}
-
-struct Substitution {
-    const char *formula;
-    std::size_t sample;
-    const char *text;
-};
-
-TEST(Abscissae, LetterSubstitutionPutsTheTextInPlaceOfEverySmallX)
-{
-    const Substitution cases[] = {
-        { "cos(x)", 0, "cos(-10)" },
-        { "cos(x)", 1, "cos(-9.995)" },
-        { "cos(x)", 2000, "cos( .0001812279)" },
-        { "cos(x)", 3999, "cos( 9.995362)" },
-        { "x^2", 0, "-10^2" },
-        { "2*x+1", 0, "2*-10+1" },
-        { "exp(x)", 0, "e-10p(-10)" },
-        { "X^2", 0, "X^2" },
-        { "\"x\"&x", 0, "\"-10\"&-10" },
-        { "max", 0, "ma-10" },
-        { "", 0, "" },
-    };
-    for (const Substitution &c : cases)
-        EXPECT_EQ(SubstituteLetterX(c.formula, Abscissae()[c.sample].text), c.text)
-            << c.formula << " at sample " << c.sample;
 }
 
 } // namespace

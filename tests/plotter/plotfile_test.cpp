@@ -90,8 +90,9 @@ protected:
     {
         canvas.printText(text);
         const QString path = file("plot.svg");
-        const QString failure = plotter::SavePlotFile(canvas, path, PlotFileFormat::Svg, text);
-        EXPECT_EQ(failure.toStdString(), "");
+        const plotter::PlotFileSaved saved
+            = plotter::SavePlotFile(canvas, path, PlotFileFormat::Svg, text);
+        EXPECT_TRUE(saved.ok()) << saved.error().toStdString();
         return ReadSvgFile(path);
     }
 
@@ -144,20 +145,23 @@ TEST_F(PlotFileTest, AWriteThatIsCutShortLeavesTheFolderAsItWasAndSaysWhy)
     const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        QString failure;
+        plotter::PlotFileSaved saved;
         {
             FileSizeLimit limit(c.room);
             ASSERT_TRUE(limit.isSet());
-            failure = plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)"));
+            saved
+                = plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)"));
         }
-        EXPECT_TRUE(failure.contains(reason)) << failure.toStdString();
+        ASSERT_FALSE(saved.ok());
+        EXPECT_TRUE(saved.error().contains(reason)) << saved.error().toStdString();
         EXPECT_EQ(everythingIn(folder.path()), before);
         EXPECT_EQ(contentOf(earlier), "the earlier file");
     }
     // With room enough the same saves are whole.
     for (const Case &c : cases) {
-        ASSERT_EQ(
-            plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)")), QString());
+        const plotter::PlotFileSaved saved
+            = plotter::SavePlotFile(canvas, file(c.name), c.format, QStringLiteral("y=cos(x)"));
+        ASSERT_TRUE(saved.ok()) << saved.error().toStdString();
         EXPECT_GT(QFileInfo(file(c.name)).size(), 4096) << c.what;
     }
 }
@@ -191,10 +195,11 @@ TEST_F(PlotFileTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone)
     for (const char *name : { "pipe.png", "socket.svg", "folder.png", "link to pipe.png" }) {
         SCOPED_TRACE(name);
         for (const PlotFileFormat format : { PlotFileFormat::Png, PlotFileFormat::Svg }) {
-            const QString failure
+            const plotter::PlotFileSaved saved
                 = plotter::SavePlotFile(canvas, file(name), format, QStringLiteral("y=cos(x)"));
-            EXPECT_TRUE(failure.startsWith(QStringLiteral("Это не обычный файл")))
-                << failure.toStdString();
+            ASSERT_FALSE(saved.ok());
+            EXPECT_TRUE(saved.error().startsWith(QStringLiteral("Это не обычный файл")))
+                << saved.error().toStdString();
         }
         EXPECT_EQ(everythingIn(folder.path()), before);
     }
@@ -205,7 +210,9 @@ TEST_F(PlotFileTest, ATargetThatIsNoRegularFileIsRefusedAndLeftAlone)
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
     ::close(socketFd);
 
-    ASSERT_EQ(plotter::SavePlotFile(canvas, file("link.png"), PlotFileFormat::Png, QString()), QString());
+    const plotter::PlotFileSaved throughLink
+        = plotter::SavePlotFile(canvas, file("link.png"), PlotFileFormat::Png, QString());
+    ASSERT_TRUE(throughLink.ok()) << throughLink.error().toStdString();
     EXPECT_TRUE(QFileInfo(file("link.png")).isSymLink());
     EXPECT_EQ(QFileInfo(file("link.png")).symLinkTarget(), regular);
     QImage saved;

@@ -4,6 +4,7 @@
 #include "plotter/plotfilename.h"
 #include "plotter/plotwindow.h"
 
+#include "tests/support/localeguard.h"
 #include "tests/support/svgfile.h"
 #include "tests/support/widgettest.h"
 
@@ -94,7 +95,6 @@ protected:
     {
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        QLocale::setDefault(QLocale::c());
     }
 
     void plot(const QString &text)
@@ -157,6 +157,7 @@ protected:
         EXPECT_LT(differing, ink / 10);
     }
 
+    testsupport::LocaleGuard regional;
     MainWindow main;
     plotter::PlotWindow *window = nullptr;
     plotter::PlotCanvas *canvas = nullptr;
@@ -229,7 +230,7 @@ TEST_F(PlotMenuTest, CopyPutsTheCanvasImageOnTheClipboard)
 {
     for (const QLocale &locale :
         { QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Russian) }) {
-        QLocale::setDefault(locale);
+        regional.set(locale);
         SCOPED_TRACE(locale.name().toStdString());
         // Plotted from the keyboard, the canvas shows its focus rectangle.
         formula->setText(QStringLiteral("sin(x)*1.5"));

@@ -7,6 +7,7 @@
 #include "plotter/plotview.h"
 
 #include "tests/support/contrast.h"
+#include "tests/support/localeguard.h"
 #include "tests/support/plotfixture.h"
 #include "tests/support/svgfile.h"
 #include "tests/support/widgettest.h"
@@ -37,8 +38,6 @@ protected:
         openPlotter(main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
-
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     // The widget position of the user point (x, y) in the current view.
     QPoint at(double x, double y) const
@@ -85,6 +84,7 @@ protected:
         return found;
     }
 
+    testsupport::LocaleGuard regional;
     MainWindow main;
 };
 
@@ -292,7 +292,7 @@ TEST_F(PlotViewTest, TheGridLiesUnderTheGraphsAndStaysUntilTurnedOff)
 
 TEST_F(PlotViewTest, TheTooltipGivesTheCoordinatesUnderTheCursor)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian));
+    regional.set(QLocale(QLocale::Russian));
     plot(QStringLiteral("cos(x)"));
     const QPoint pos = at(1.25, 0);
     QTest::mouseMove(canvas, pos);
@@ -315,7 +315,7 @@ TEST_F(PlotViewTest, TheTooltipGivesTheCoordinatesUnderTheCursor)
 
 TEST_F(PlotViewTest, TheDescriptionNamesTheViewAndEachGraph)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian));
+    regional.set(QLocale(QLocale::Russian));
     plot(QStringLiteral("cos(x)"));
     EXPECT_EQ(canvas->accessibleDescription(),
         "x от -10 до 10, y от -2 до 2; y=cos(x): 4000 точек из 4000");

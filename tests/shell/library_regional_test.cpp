@@ -22,6 +22,9 @@ constexpr ExprCase russianLocaleCases[] = {
     { "WeekdayName(1, False, vbUseSystemDayOfWeek)", "String понедельник" },
     { "DateValue(\"15 января 2000\")", "Date 15.01.2000" },
     { "GetLocale()", "Long 1049" },
+    { "StrComp(\"ёж\", \"жук\", 1)", "Integer -1" },
+    { "StrComp(\"я\", \"Ё\", 1)", "Integer 1" },
+    { "InStr(1, \"ель и ЁЛКА\", \"ёлка\", 1)", "Long 7" },
 };
 
 constexpr ExprCase englishLocaleCases[] = {
@@ -30,6 +33,15 @@ constexpr ExprCase englishLocaleCases[] = {
     { "FormatCurrency(1234.5)", "String $1,234.50" },
     { "MonthName(1)", "String January" },
     { "GetLocale()", "Long 1033" },
+    { "StrComp(\"a\", \"B\", 1)", "Integer -1" },
+    { "StrComp(\"ёж\", \"жук\", 1)", "Integer -1" },
+    { "StrComp(\"ö\", \"z\", 1)", "Integer -1" },
+};
+
+// The text compare follows the alphabet of the locale: Swedish puts «ö» after «z».
+constexpr ExprCase swedishLocaleCases[] = {
+    { "StrComp(\"ö\", \"z\", 1)", "Integer 1" },
+    { "StrComp(\"Ö\", \"ö\", 1)", "Integer 0" },
 };
 
 // A month is read by its regional names too, in any case and without a short name's dot: the
@@ -62,7 +74,8 @@ TEST(LibraryRegional, PatternsThatNameTheMonthAndTheDay)
 TEST(LibraryRegional, TheSharedRussianSettingsAreTheLocales)
 {
     const script::Regional fixture = RussianRegional();
-    const script::Regional locale = shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    const script::Regional locale
+        = shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia));
     EXPECT_EQ(fixture.decimalSeparator, locale.decimalSeparator);
     EXPECT_EQ(fixture.groupSeparator, locale.groupSeparator);
     EXPECT_EQ(fixture.dateOrder, locale.dateOrder);
@@ -84,20 +97,27 @@ TEST(LibraryRegional, TheSharedRussianSettingsAreTheLocales)
     EXPECT_EQ(fixture.currencyPattern, locale.currencyPattern);
     EXPECT_EQ(fixture.negativeCurrencyPattern, locale.negativeCurrencyPattern);
     EXPECT_EQ(fixture.localeId, locale.localeId);
+    EXPECT_EQ(fixture.localeName, locale.localeName);
 }
 
 TEST(LibraryRegional, RussianLocale)
 {
-    ExpectOutcomes(
-        russianLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia)) });
+    ExpectOutcomes(russianLocaleCases,
+        { shell::RegionalFromLocale(QLocale(QLocale::Russian, QLocale::Russia)) });
 }
 
 TEST(LibraryRegional, MonthsByTheirRegionalNames)
 {
-    ExpectOutcomes(
-        dutchLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::Dutch, QLocale::Netherlands)) });
-    ExpectOutcomes(
-        germanLocaleCases, { shell::RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)) });
+    ExpectOutcomes(dutchLocaleCases,
+        { shell::RegionalFromLocale(QLocale(QLocale::Dutch, QLocale::Netherlands)) });
+    ExpectOutcomes(germanLocaleCases,
+        { shell::RegionalFromLocale(QLocale(QLocale::German, QLocale::Germany)) });
+}
+
+TEST(LibraryRegional, SwedishAlphabet)
+{
+    ExpectOutcomes(swedishLocaleCases,
+        { shell::RegionalFromLocale(QLocale(QLocale::Swedish, QLocale::Sweden)) });
 }
 
 TEST(LibraryRegional, EnglishLocale)

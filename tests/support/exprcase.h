@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,8 +56,15 @@ inline void ExpectOutcomes(std::span<const ExprCase> cases, const CaseSettings &
     control.setRegional(settings.regional);
     if (settings.clock)
         control.setClock([clock = *settings.clock] { return clock; });
-    for (const ExprCase &c : cases)
-        EXPECT_EQ(Outcome(control, c.text), c.outcome) << "expression: " << c.text;
+    for (const ExprCase &c : cases) {
+        // The text in a buffer of its own length, without the literal's terminating NUL, so that
+        // a read past its end falls outside it, where the sanitizer build sees it.
+        const std::string_view text = c.text;
+        const auto exact = std::make_unique_for_overwrite<char[]>(text.size());
+        std::copy(text.begin(), text.end(), exact.get());
+        EXPECT_EQ(Outcome(control, std::string_view(exact.get(), text.size())), c.outcome)
+            << "expression: " << c.text;
+    }
 }
 
 } // namespace testsupport

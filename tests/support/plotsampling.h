@@ -17,8 +17,8 @@ inline plotter::Sampling SampleAtClick(script::ScriptControl &engine, std::strin
 }
 
 // The formula with every small letter "x" replaced by the text, wherever it stands, inside names
-// and string literals as well: the text a plain textual substitution hands to the engine, which
-// the plotter's bound variable is measured and checked against.
+// and string literals as well: the text a plain textual substitution hands to the engine, against
+// which the benchmarks measure the plotter's bound variable.
 inline std::string SubstituteLetterX(std::string_view formula, std::string_view xText)
 {
     std::string result;

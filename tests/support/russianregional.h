@@ -28,5 +28,6 @@ inline script::Regional RussianRegional()
     r.currencyPattern = "n\u00A0¤";
     r.negativeCurrencyPattern = "-n\u00A0¤";
     r.localeId = 1049;
+    r.localeName = "ru_RU";
     return r;
 }

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,25 @@ TEST(ZavirexEval, AFileThatCannotBeReadIsNamedAndTheOthersAreStillRead)
     EXPECT_EQ(run.out, "Integer\t3\n");
     EXPECT_EQ(run.err, "zavirex-eval: " + missing + ": No such file or directory\n");
     EXPECT_EQ(run.status, 1);
+}
+
+// A UTF-8 byte order mark, as editors write one, is no part of the first line, in a file or on
+// standard input; anywhere else it is a character that the language does not know.
+TEST(ZavirexEval, AByteOrderMarkAtTheStartIsSkipped)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string file = WriteFile("marked", mark + "1+1\n" + mark + "2\n");
+    const ProgramRun run = RunTool("\"" + file + "\" -", mark + "2*3\n");
+    EXPECT_EQ(run.out.rfind("Integer\t2\nError 1032\t", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("\nInteger\t6\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 0);
+    for (const std::string &input : { mark, mark + "\n", mark + "\"\xEF\xBB\xBF\"\n" }) {
+        SCOPED_TRACE(input.size());
+        EXPECT_EQ(RunTool("", input).out,
+            input.size() == 3       ? ""
+                : input.size() == 4 ? "Empty\t\n"
+                                    : "String\t" + mark + "\n");
+    }
 }
 
 TEST(ZavirexEval, DoubleDashMakesTheNextArgumentsFiles)
@@ -216,6 +236,17 @@ TEST(ZavirexEval, AnswersEachLineBeforeTheNextComes)
     EXPECT_EQ(tool.status(), 0);
 }
 
+// A first line shorter than a byte order mark is answered without waiting for more bytes.
+TEST(ZavirexEval, AShortFirstLineIsAnsweredAtOnce)
+{
+    Conversation tool;
+    ASSERT_TRUE(tool.started());
+    tool.send("7\n");
+    EXPECT_EQ(tool.receive("Integer\t7\n"), "Integer\t7\n");
+    tool.endInput();
+    EXPECT_EQ(tool.status(), 0);
+}
+
 // Lines that span the tool's blocks of input, and more answers than one block of output holds,
 // come through whole and in order.
 TEST(ZavirexEval, LinesLongerAndMoreThanItsBlocks)
@@ -262,6 +293,93 @@ TEST(ZavirexEval, ALineLongerThanTheMemoryBudgetIsAnsweredWithOutOfMemory)
     EXPECT_EQ(run.status, 0);
 }
 
+// A file of one line written in pieces, `head`, then `fill` up to `length` bytes in all, then
+// `tail`, and a last line "2+3"; returns its path.
+std::string WriteLongLine(const std::string &name, const std::string &head, const std::string &fill,
+    const std::string &tail, std::size_t length)
+{
+    const std::string path = ::testing::TempDir() + "/zavirex_eval_" + name;
+    std::ofstream file(path, std::ios::binary);
+    file << head;
+    std::string piece;
+    while (piece.size() < (std::size_t { 1 } << 20))
+        piece += fill;
+    std::size_t left = length - head.size() - tail.size();
+    left -= left % fill.size();
+    for (; left > 0; left -= std::min(left, piece.size()))
+        file.write(piece.data(), std::streamsize(std::min(left, piece.size())));
+    file << tail << "\n2+3\n";
+    return path;
+}
+
+struct PeakRun {
+    std::string out;
+    long peakKiB = -1; // the tool's largest resident size
+    int status = -1;
+};
+
+// Runs the tool on a file as its standard input and reads its peak resident size as the system
+// counted it when the tool ended.
+PeakRun RunForPeak(const std::string &input)
+{
+    PeakRun run;
+    const std::string output = input + ".out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(
+        &actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    char *argv[] = { const_cast<char *>(ZAVIREX_EVAL), nullptr };
+    pid_t child = -1;
+    const bool started = posix_spawn(&child, ZAVIREX_EVAL, &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started)
+        return run;
+    int raw = 0;
+    rusage usage {};
+    if (wait4(child, &raw, 0, &usage) == child && WIFEXITED(raw)) {
+        run.status = WEXITSTATUS(raw);
+        run.peakKiB = usage.ru_maxrss;
+    }
+    run.out = testsupport::readWhole(output);
+    std::remove(output.c_str());
+    return run;
+}
+
+// A line just under the memory budget takes no more than 600 MiB, whatever its shape: the line
+// itself (the budget), and no second copy of it as large as twice the budget. A limit of the
+// address space cannot tell this apart, as the engine answers a failed allocation with error 7
+// too; the peak can.
+TEST(ZavirexEval, ALineJustUnderTheBudgetTakesAtMost600MiB)
+{
+    constexpr std::size_t Budget = script::MemoryBudget;
+    struct Shape {
+        const char *name;
+        std::string head, fill, tail;
+    };
+    const Shape shapes[] = {
+        { "literal", "\"", "a", "\"" },
+        { "cyrillic_literal", "\"", "ж", "\"" },
+        { "quotes_literal", "\"", "\"\"", "\"" },
+        { "date_literal", "#", " ", "1/2/2000#" },
+        { "sum", "", "1+", "1" },
+    };
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const std::string file
+            = WriteLongLine(shape.name, shape.head, shape.fill, shape.tail, Budget);
+        const PeakRun run = RunForPeak(file);
+        std::remove(file.c_str());
+        EXPECT_EQ(run.out.rfind("Error 7\t", 0), 0u) << run.out.substr(0, 80);
+        EXPECT_TRUE(run.out.ends_with("\nInteger\t5\n")) << run.out.substr(0, 80);
+        EXPECT_EQ(run.status, 0);
+        // AddressSanitizer's shadow and quarantine make the peak its own.
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LE(run.peakKiB, 600L << 10);
+#endif
+    }
+}
+
 TEST(ZavirexEval, AFolderNamedAsAFileIsNamedAsUnreadable)
 {
     const std::string folder = ::testing::TempDir();
@@ -302,7 +420,10 @@ INSTANTIATE_TEST_SUITE_P(Options, ZavirexEvalOptions,
         OptionCase { "-h", "Usage: zavirex-eval", 0 },
         OptionCase { "--version", "zavirex-eval " ZAVIREX_VERSION_TEXT "\n", 0 },
         OptionCase { "-v -h", "zavirex-eval " ZAVIREX_VERSION_TEXT "\n", 0 },
-        OptionCase { "--frobnicate", "", 2 }, OptionCase { "-x --help", "", 2 }));
+        OptionCase { "--frobnicate", "", 2 }, OptionCase { "-x --help", "", 2 },
+        OptionCase { "--locale", "", 2 }, OptionCase { "--locale bogus", "", 2 },
+        OptionCase { "--locale= --help", "", 2 },
+        OptionCase { "--locale ru_RU --help", "Usage", 0 }));
 
 TEST(ZavirexEval, VersionIsTheWholeLine)
 {
@@ -319,6 +440,21 @@ TEST(ZavirexEval, AnUnknownOptionIsNamedOnStandardError)
     EXPECT_EQ(run.status, 2);
 }
 
+TEST(ZavirexEval, ALocaleItCannotReadIsNamedOnStandardError)
+{
+    const ProgramRun unknown = RunTool("--locale xx_YY", "1+1\n");
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err,
+        "zavirex-eval: unknown locale 'xx_YY'\n"
+        "Try 'zavirex-eval --help' for more information.\n");
+    EXPECT_EQ(unknown.status, 2);
+    const ProgramRun missing = RunTool("--locale", "1+1\n");
+    EXPECT_EQ(missing.err,
+        "zavirex-eval: option '--locale' needs a locale name\n"
+        "Try 'zavirex-eval --help' for more information.\n");
+    EXPECT_EQ(missing.status, 2);
+}
+
 // The answers are the engine's, in Russian, whatever the language; the tool's own texts follow the
 // user's language.
 TEST(ZavirexEval, ItsOwnTextsAreRussianUnderARussianLocale)
@@ -329,18 +465,26 @@ TEST(ZavirexEval, ItsOwnTextsAreRussianUnderARussianLocale)
         const ProgramRun help = RunTool("--help", "", language);
         EXPECT_EQ(help.out.rfind("Использование: zavirex-eval [параметры] [файл...]\n", 0), 0u)
             << help.out;
+        EXPECT_NE(help.out.find("  --locale ИМЯ "), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("«английский (США)»"), std::string::npos) << help.out;
         EXPECT_EQ(help.status, 0);
         const ProgramRun unknown = RunTool("--frobnicate", "", language);
         EXPECT_EQ(unknown.err,
             "zavirex-eval: неизвестный параметр «--frobnicate»\n"
             "Справка: «zavirex-eval --help».\n");
         EXPECT_EQ(unknown.status, 2);
+        EXPECT_EQ(RunTool("--locale bogus", "", language).err,
+            "zavirex-eval: неизвестная локаль «bogus»\n"
+            "Справка: «zavirex-eval --help».\n");
         EXPECT_EQ(RunTool("", "1/0\n", language).out, "Error 11\tДеление на ноль\n");
     }
     for (const char *language : { "LANGUAGE=en LC_ALL=ru_RU.UTF-8", "-u LANGUAGE LC_ALL=rue_UA",
              "-u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG" }) {
         SCOPED_TRACE(language);
-        EXPECT_EQ(RunTool("--help", "", language).out.rfind("Usage: ", 0), 0u);
+        const std::string help = RunTool("--help", "", language).out;
+        EXPECT_EQ(help.rfind("Usage: ", 0), 0u);
+        EXPECT_NE(help.find("  --locale NAME "), std::string::npos) << help;
+        EXPECT_NE(help.find("English (United States)"), std::string::npos) << help;
     }
 }
 

@@ -254,6 +254,7 @@ const PathCase PathCases[] = {
     { "Empty + x", false },
     { "Null + x", false },
     { "Round(x, 1)", false },
+    { "Cos(\"0\") * x", false },
     { "X*x", true },
     { "xx + x", false },
 };

@@ -91,6 +91,9 @@ TEST(Literals, StringsWithDoubledQuotes)
         { "\"ЗАВИРЕКС\"", "String ЗАВИРЕКС" },
         { "\"a'b\"", "String a'b" },
         { "\"abc", "Error 1033" },
+        // A line break ends a line, and a literal cannot run on past it: either one refuses it.
+        { "\"a\rb\"", "Error 1033" },
+        { "\"a\nb\"", "Error 1033" },
     };
     ExpectOutcomes(cases);
 }

@@ -66,6 +66,8 @@ constexpr ExprCase englishCases[] = {
 
 // Russian settings: separators, names, the ANSI code page 1251, the locale.
 constexpr ExprCase russianCases[] = {
+    // A Double's own text takes the regional decimal separator, as the formula window shows it.
+    { "7/2", "Double 3,5" },
     { "FormatNumber(1234.567)", "String 1\u00A0234,57" },
     { "FormatCurrency(1234.5)", "String 1\u00A0234,50\u00A0₽" },
     { "FormatCurrency(-1234.5)", "String -1\u00A0234,50\u00A0₽" },

@@ -1,12 +1,11 @@
-// The function and constant tables: sorted by lower-case name, so that the lookups find every
-// row, in any case.
+// The function and constant tables: their order is held at compile time (nametable.h), so what
+// is left to see is that the one lookup finds every row, in any case, and nothing else.
 
 #include "script/library/builtins.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <span>
 #include <string>
 
 namespace {
@@ -19,20 +18,8 @@ std::string upper(std::string_view s)
     return out;
 }
 
-template <typename Row> void ExpectSortedLowerCase(std::span<const Row> rows)
+TEST(Tables, FunctionsAreFoundInAnyCase)
 {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (const char c : rows[i].name)
-            EXPECT_FALSE(c >= 'A' && c <= 'Z') << rows[i].name;
-        if (i > 0) {
-            EXPECT_LT(rows[i - 1].name, rows[i].name);
-        }
-    }
-}
-
-TEST(Tables, FunctionsAreSortedAndFoundInAnyCase)
-{
-    ExpectSortedLowerCase(script::Builtins());
     for (const script::Builtin &row : script::Builtins()) {
         EXPECT_LE(row.minArgs, row.maxArgs) << row.name;
         EXPECT_NE(row.fn, nullptr) << row.name;
@@ -42,11 +29,13 @@ TEST(Tables, FunctionsAreSortedAndFoundInAnyCase)
     EXPECT_EQ(script::FindBuiltin("nosuchfunction"), nullptr);
     EXPECT_EQ(script::FindBuiltin(""), nullptr);
     EXPECT_EQ(script::FindBuiltin("_cos"), nullptr);
+    EXPECT_EQ(script::FindBuiltin("zzz"), nullptr) << "past the last row";
+    EXPECT_EQ(script::FindBuiltin("co"), nullptr) << "a row's beginning";
+    EXPECT_EQ(script::FindBuiltin("cosh"), nullptr) << "a row and more";
 }
 
-TEST(Tables, ConstantsAreSortedAndFoundInAnyCase)
+TEST(Tables, ConstantsAreFoundInAnyCase)
 {
-    ExpectSortedLowerCase(script::Constants());
     for (const script::Constant &row : script::Constants()) {
         EXPECT_EQ(script::FindConstant(row.name), &row);
         EXPECT_EQ(script::FindConstant(upper(row.name)), &row);
@@ -56,6 +45,9 @@ TEST(Tables, ConstantsAreSortedAndFoundInAnyCase)
             << row.name;
     }
     EXPECT_EQ(script::FindConstant("vbnosuchconstant"), nullptr);
+    EXPECT_EQ(script::FindConstant(""), nullptr);
+    EXPECT_EQ(script::FindConstant("a"), nullptr) << "before the first row";
+    EXPECT_EQ(script::FindConstant(std::string(40, 'v')), nullptr);
 }
 
 } // namespace

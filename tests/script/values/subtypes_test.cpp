@@ -148,6 +148,8 @@ TEST(OperatorSubtypes, ResultsPastTheirSubtype)
         { "CInt(-32768)-True", "Integer -32767" },
         { "CInt(-32768)+True", "Long -32769" },
         { "CInt(200)*CInt(200)", "Long 40000" },
+        { "CLng(2147483646)+1", "Long 2147483647" },
+        { "-2147483647-1", "Long -2147483648" },
         { "CLng(2147483647)+1", "Double 2147483648" },
         { "CLng(-2147483647)-2", "Double -2147483649" },
         { "CLng(65536)*CLng(65536)", "Double 4294967296" },
