@@ -6,6 +6,7 @@
 #include "plotter/tablewindow.h"
 #include "plotter/valuetablemodel.h"
 
+#include "tests/support/localeguard.h"
 #include "tests/support/plotfixture.h"
 #include "tests/support/widgettest.h"
 
@@ -31,13 +32,10 @@ class ParamsWindowTest : public ::testing::Test, protected PlotFixture {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         main.show();
         openPlotter(main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
-
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     QWidget *params() const { return main.findChild<QWidget *>(QStringLiteral("frmParams")); }
 
@@ -63,6 +61,7 @@ protected:
         return false;
     }
 
+    testsupport::LocaleGuard russian { QLocale(QLocale::Russian, QLocale::Russia) };
     MainWindow main;
 };
 

@@ -7,6 +7,7 @@
 #include "script/error.h"
 #include "texts/engineerror.h"
 
+#include "tests/support/localeguard.h"
 #include "tests/support/plotfixture.h"
 #include "tests/support/widgettest.h"
 
@@ -28,13 +29,10 @@ class TableWindowTest : public ::testing::Test, protected PlotFixture {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         main.show();
         openPlotter(main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
-
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     // Plots the formulas and opens the table from the canvas's menu.
     void openTable(const QString &formulas)
@@ -75,6 +73,7 @@ protected:
         return item ? item->text(QAccessible::Name) : QString();
     }
 
+    testsupport::LocaleGuard russian { QLocale(QLocale::Russian, QLocale::Russia) };
     MainWindow main;
     plotter::TableWindow *table = nullptr;
     QLineEdit *from = nullptr, *to = nullptr, *step = nullptr;
