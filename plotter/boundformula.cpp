@@ -93,7 +93,7 @@ std::vector<std::string> BoundFormula::UnboundNames(
     return names;
 }
 
-std::variant<double, script::ScriptError> BoundFormula::valueAt(
+script::Result<double> BoundFormula::valueAt(
     double x, script::Deadline deadline, const script::Regional &regional)
 {
     const script::EvalResult result = evaluate(x, deadline);

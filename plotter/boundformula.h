@@ -3,6 +3,7 @@
 #include "plotter/parameters.h"
 #include "script/error.h"
 #include "script/regional.h"
+#include "script/result.h"
 #include "script/scriptcontrol.h"
 #include "script/value.h"
 
@@ -10,7 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace plotter {
@@ -41,7 +41,7 @@ public:
     }
     // Its number at x, or why it has none: the engine's error, or that of a value no number
     // converts from.
-    std::variant<double, script::ScriptError> valueAt(
+    script::Result<double> valueAt(
         double x, script::Deadline deadline, const script::Regional &regional);
 
 private:

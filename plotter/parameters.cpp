@@ -15,7 +15,7 @@ namespace plotter {
 namespace {
 
 // The number typed into a range's box, or the message that refuses it.
-std::variant<double, std::string> readEnd(std::string_view parameter, const char *whichEnd,
+script::Result<double, std::string> readEnd(std::string_view parameter, const char *whichEnd,
     std::string_view text, std::string_view separator)
 {
     const std::string box = std::string(whichEnd) + " параметра " + std::string(parameter);
@@ -66,18 +66,18 @@ std::string TooManyParametersMessage(std::span<const std::string> names)
         + ". Проверьте, нет ли в формулах опечаток: неизвестное имя становится параметром.";
 }
 
-std::variant<ParameterRange, std::string> ReadParameterRange(std::string_view parameter,
+script::Result<ParameterRange, std::string> ReadParameterRange(std::string_view parameter,
     std::string_view low, std::string_view high, std::string_view separator)
 {
     ParameterRange range;
-    std::variant<double, std::string> read = readEnd(parameter, "начало", low, separator);
-    if (auto *refusal = std::get_if<std::string>(&read))
-        return std::move(*refusal);
-    range.low = std::get<double>(read);
+    script::Result<double, std::string> read = readEnd(parameter, "начало", low, separator);
+    if (!read.ok())
+        return read.error();
+    range.low = read.value();
     read = readEnd(parameter, "конец", high, separator);
-    if (auto *refusal = std::get_if<std::string>(&read))
-        return std::move(*refusal);
-    range.high = std::get<double>(read);
+    if (!read.ok())
+        return read.error();
+    range.high = read.value();
     if (range.low == range.high)
         return "Начало и конец диапазона параметра " + std::string(parameter)
             + " совпадают: ползунку некуда двигаться.";

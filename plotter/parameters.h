@@ -1,10 +1,11 @@
 #pragma once
 
+#include "script/result.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace script {
@@ -45,7 +46,7 @@ inline constexpr double FirstValue = 1;
 
 // The range typed into a parameter's two boxes, or the Russian message that refuses it: a text
 // that is no number, or ends that are equal or reversed.
-std::variant<ParameterRange, std::string> ReadParameterRange(std::string_view parameter,
+script::Result<ParameterRange, std::string> ReadParameterRange(std::string_view parameter,
     std::string_view low, std::string_view high, std::string_view separator);
 
 } // namespace plotter

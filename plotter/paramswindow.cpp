@@ -175,15 +175,15 @@ void ParamsWindow::setRange(Row &row, ParameterRange range, double value)
 void ParamsWindow::applyRange(std::size_t index)
 {
     Row &row = m_shown[index];
-    const std::variant<ParameterRange, std::string> read
+    const script::Result<ParameterRange, std::string> read
         = ReadParameterRange(row.name.toStdString(), row.low->text().toStdString(),
             row.high->text().toStdString(), regionalSeparator());
-    if (const auto *refusal = std::get_if<std::string>(&read)) {
-        shell::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(*refusal));
+    if (!read.ok()) {
+        shell::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(read.error()));
         return;
     }
     const double before = row.number->value();
-    setRange(row, std::get<ParameterRange>(read), before);
+    setRange(row, read.value(), before);
     if (row.number->value() != before)
         m_changed(index, row.number->value());
 }

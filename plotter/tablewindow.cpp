@@ -6,6 +6,7 @@
 #include "shell/busyinput.h"
 #include "shell/localeregional.h"
 #include "shell/messages.h"
+#include "texts/numtext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 
 namespace plotter {
@@ -31,14 +33,19 @@ std::string regionalSeparator()
     return QString(QLocale().decimalPoint()).toStdString();
 }
 
-// A step of 1, or, where the view is too wide for a table of 1, the smallest power of ten that
-// keeps it within MostTableRows rows.
-double firstStep(const PlotView &view)
+// The boxes' first texts: the view's x range as the readout writes numbers, by a step of 1, or,
+// where that range is too wide for a table of 1, by the smallest power of ten that keeps it within
+// MostTableRows rows.
+std::array<std::string, 3> firstTexts(const PlotView &view, const std::string &separator)
 {
+    const std::string from = ReadoutNumber(view.left, separator);
+    const std::string to = ReadoutNumber(view.right, separator);
+    const double width
+        = *texts::NumberFromText(to, separator) - *texts::NumberFromText(from, separator);
     double step = 1;
-    while (view.width() / step >= double(MostTableRows))
+    while (width / step >= double(MostTableRows - 1))
         step *= 10;
-    return step;
+    return { from, to, ReadoutNumber(step, separator) };
 }
 
 struct BoxDesign {
@@ -76,9 +83,7 @@ TableWindow::TableWindow(script::ScriptControl &engine, shell::BusyInputFilter &
     auto *boxes = new QHBoxLayout;
     QLineEdit *edits[std::size(Boxes)] = {};
     const std::string separator = regionalSeparator();
-    const double step = firstStep(view);
-    const std::string texts[] = { ReadoutNumber(view.left, separator),
-        ReadoutNumber(view.right, separator), ReadoutNumber(step, separator) };
+    const std::array<std::string, 3> texts = firstTexts(view, separator);
     for (std::size_t i = 0; i < std::size(Boxes); ++i) {
         auto *label = new QLabel(QString::fromUtf8(Boxes[i].caption), this);
         auto *edit = new QLineEdit(QString::fromStdString(texts[i]), this);
@@ -140,8 +145,7 @@ TableWindow::TableWindow(script::ScriptControl &engine, shell::BusyInputFilter &
     connect(m_compute, &QPushButton::clicked, this, &TableWindow::compute);
     connect(m_copy, &QPushButton::clicked, this, &TableWindow::copy);
 
-    m_range = std::get<TableRange>(ReadTableRange(m_from->text().toStdString(),
-        m_to->text().toStdString(), m_step->text().toStdString(), separator));
+    m_range = ReadTableRange(texts[0], texts[1], texts[2], separator).value();
 }
 
 void TableWindow::follow(const std::vector<std::string> &formulas,
@@ -158,16 +162,18 @@ void TableWindow::follow(const std::vector<std::string> &formulas,
 
 void TableWindow::compute()
 {
-    const std::variant<TableRange, TableRefusal> read = ReadTableRange(m_from->text().toStdString(),
-        m_to->text().toStdString(), m_step->text().toStdString(), regionalSeparator());
-    if (const auto *refusal = std::get_if<TableRefusal>(&read)) {
+    const script::Result<TableRange, TableRefusal> read
+        = ReadTableRange(m_from->text().toStdString(), m_to->text().toStdString(),
+            m_step->text().toStdString(), regionalSeparator());
+    if (!read.ok()) {
+        const TableRefusal *refusal = &read.error();
         QLineEdit *const boxes[] = { m_from, m_to, m_step };
         QLineEdit *box = boxes[int(refusal->box)];
         shell::ShowMessage(this, QMessageBox::Warning, QString::fromStdString(refusal->message));
         box->setFocus();
         return;
     }
-    m_range = std::get<TableRange>(read);
+    m_range = read.value();
     bool cutShort = false;
     std::size_t computed = 0, cells = 0;
     {

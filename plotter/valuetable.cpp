@@ -36,7 +36,7 @@ std::string boxName(TableBox box)
 }
 
 // The number of a box, or the refusal of its text.
-std::variant<double, TableRefusal> readBox(
+script::Result<double, TableRefusal> readBox(
     TableBox box, std::string_view text, std::string_view separator)
 {
     const std::string quoted = "«" + boxName(box) + "»";
@@ -71,17 +71,17 @@ bool ranOutOfTime(const script::ScriptError &error)
 
 } // namespace
 
-std::variant<TableRange, TableRefusal> ReadTableRange(
+script::Result<TableRange, TableRefusal> ReadTableRange(
     std::string_view from, std::string_view to, std::string_view step, std::string_view separator)
 {
     TableRange range;
     double *const ends[] = { &range.from, &range.to, &range.step };
     const std::string_view texts[] = { from, to, step };
     for (std::size_t i = 0; i < std::size(ends); ++i) {
-        std::variant<double, TableRefusal> read = readBox(TableBox(i), texts[i], separator);
-        if (auto *refusal = std::get_if<TableRefusal>(&read))
-            return std::move(*refusal);
-        *ends[i] = std::get<double>(read);
+        script::Result<double, TableRefusal> read = readBox(TableBox(i), texts[i], separator);
+        if (!read.ok())
+            return read.error();
+        *ends[i] = read.value();
     }
     if (range.from > range.to)
         return TableRefusal { TableBox::From,
@@ -164,13 +164,13 @@ ValueTable ComputeValueTable(script::ScriptControl &engine, std::span<const std:
                 ++table.computed;
                 continue;
             }
-            std::variant<double, script::ScriptError> value
+            const script::Result<double> value
                 = compiled[c]->valueAt(table.abscissae[row], budget.deadline, regional);
-            if (const auto *y = std::get_if<double>(&value)) {
-                cell.y = *y;
+            if (value.ok()) {
+                cell.y = value.value();
                 cell.failure = TableCell::Number;
             } else {
-                const auto &error = std::get<script::ScriptError>(value);
+                const script::ScriptError &error = value.error();
                 if (ranOutOfTime(error)) {
                     table.cutShort = true;
                     return table;

@@ -3,6 +3,7 @@
 #include "plotter/parameters.h"
 #include "plotter/sampling.h"
 #include "script/error.h"
+#include "script/result.h"
 #include "script/scriptcontrol.h"
 
 #include <cstddef>
@@ -10,7 +11,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 // The table of values: each formula of the plot computed at x from «от» to «до» by «шаг».
@@ -38,7 +38,7 @@ struct TableRefusal {
 // The range that the texts of the three boxes give (each one number, in the form that
 // texts::NumberFromText reads), or the Russian message that refuses it: a text that is no
 // number, a step of 0 or below, «от» above «до», or more than MostTableRows rows.
-std::variant<TableRange, TableRefusal> ReadTableRange(
+script::Result<TableRange, TableRefusal> ReadTableRange(
     std::string_view from, std::string_view to, std::string_view step, std::string_view separator);
 
 // The x of a row: from + row × step, to 15 significant digits, so that the rows fall on the

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <numbers>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -63,8 +62,8 @@ TEST(BoundFormula, XPiEAndTheParametersAreValues)
             = plotter::BoundFormula::Compile(engine, c.formula, parameters);
         ASSERT_TRUE(bound.ok());
         const auto value = bound.value().valueAt(c.x, deadline, engine.regional());
-        ASSERT_TRUE(std::holds_alternative<double>(value));
-        EXPECT_DOUBLE_EQ(std::get<double>(value), c.y);
+        ASSERT_TRUE(value.ok());
+        EXPECT_DOUBLE_EQ(value.value(), c.y);
     }
     // The language itself is unchanged: Eval knows no pi.
     const script::EvalResult pi = engine.Eval("pi");
@@ -91,14 +90,13 @@ TEST(ReadParameterRange, RefusesEndsThatAreNoNumberEqualOrReversed)
         SCOPED_TRACE(std::string(c.low) + " | " + c.high);
         const auto read = plotter::ReadParameterRange("a", c.low, c.high, ",");
         if (!c.message) {
-            ASSERT_TRUE(std::holds_alternative<plotter::ParameterRange>(read));
+            ASSERT_TRUE(read.ok());
             continue;
         }
-        ASSERT_TRUE(std::holds_alternative<std::string>(read));
-        EXPECT_EQ(std::get<std::string>(read), c.message);
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.error(), c.message);
     }
-    const auto range
-        = std::get<plotter::ParameterRange>(plotter::ReadParameterRange("a", "0", "0,5", ","));
+    const auto range = plotter::ReadParameterRange("a", "0", "0,5", ",").value();
     EXPECT_EQ(range.low, 0);
     EXPECT_EQ(range.high, 0.5);
 }

@@ -267,4 +267,24 @@ TEST_F(TableWindowTest, ASlowTableIsCutShortAndTheKeysTypedMeanwhileAreDropped)
     EXPECT_EQ(cell(99, 1, Qt::ToolTipRole), "Не вычислено: истекло отведённое время.");
 }
 
+// Over a view too wide for a table of 1, the first step is the power of ten that keeps the table
+// within 100 000 rows.
+TEST_F(TableWindowTest, AWideViewStartsWithAStepThatFitsTheTable)
+{
+    plot(QStringLiteral("x"));
+    canvas->setFocus();
+    while (plotter->view().width() < 2e5) {
+        QTest::keyClick(canvas, Qt::Key_Minus);
+        QApplication::processEvents();
+    }
+    openTable(QStringLiteral("x"));
+    EXPECT_EQ(
+        from->text(), QString::fromStdString(plotter::ReadoutNumber(plotter->view().left, ",")));
+    EXPECT_EQ(
+        to->text(), QString::fromStdString(plotter::ReadoutNumber(plotter->view().right, ",")));
+    EXPECT_EQ(step->text(), "10");
+    EXPECT_GT(grid->model()->rowCount(), 20000);
+    EXPECT_LE(grid->model()->rowCount(), 100000);
+}
+
 } // namespace

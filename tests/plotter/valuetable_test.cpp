@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -79,21 +78,19 @@ TEST(ReadTableRange, TakesThreeNumbersAndRefusesWhatMakesNoTable)
         SCOPED_TRACE(std::string(c.from) + " | " + c.to + " | " + c.step);
         const auto read = plotter::ReadTableRange(c.from, c.to, c.step, ",");
         if (c.rows) {
-            ASSERT_TRUE(std::holds_alternative<plotter::TableRange>(read))
-                << std::get<plotter::TableRefusal>(read).message;
-            EXPECT_EQ(std::get<plotter::TableRange>(read).rows, c.rows);
+            ASSERT_TRUE(read.ok()) << read.error().message;
+            EXPECT_EQ(read.value().rows, c.rows);
         } else {
-            ASSERT_TRUE(std::holds_alternative<plotter::TableRefusal>(read));
-            EXPECT_EQ(int(std::get<plotter::TableRefusal>(read).box), int(c.box));
-            EXPECT_EQ(std::get<plotter::TableRefusal>(read).message, c.message);
+            ASSERT_FALSE(read.ok());
+            EXPECT_EQ(int(read.error().box), int(c.box));
+            EXPECT_EQ(read.error().message, c.message);
         }
     }
 }
 
 TEST(TableAbscissa, RowsFallOnTheDecimalGrid)
 {
-    const auto range
-        = std::get<plotter::TableRange>(plotter::ReadTableRange("-1", "1", "0.1", "."));
+    const auto range = plotter::ReadTableRange("-1", "1", "0.1", ".").value();
     ASSERT_EQ(range.rows, 21u);
     EXPECT_EQ(plotter::TableAbscissa(range, 0), -1.0);
     EXPECT_EQ(plotter::TableAbscissa(range, 3), -0.7);
@@ -104,7 +101,7 @@ TEST(TableAbscissa, RowsFallOnTheDecimalGrid)
 
 plotter::TableRange rangeOf(const char *from, const char *to, const char *step)
 {
-    return std::get<plotter::TableRange>(plotter::ReadTableRange(from, to, step, "."));
+    return plotter::ReadTableRange(from, to, step, ".").value();
 }
 
 TEST(ComputeValueTable, EachValueIsTheFormulasOwnAndAFailureLeavesTheRestStanding)
