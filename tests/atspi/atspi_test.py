@@ -279,12 +279,22 @@ def check_table(session):
         fail(f"the slider of a reads {value}, not 1")
     print(f"the slider of a reads {value}")
 
-    # The canvas's menu from the keyboard: its last entry is «Таблица значений…». (A popup menu
-    # stands outside the application's tree on the bus; a screen reader meets it by the focus.)
+    # The canvas's menu from the keyboard, its last entry «Таблица значений…» as a screen reader
+    # meets it: by the focus (a popup menu stands outside the application's tree on the bus).
+    seen = []
+
+    def listen(event):
+        seen.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed")
     focus(canvas)
-    for key in (XK_MENU, XK_UP, XK_RETURN):
+    steps = [(XK_MENU, ("object:state-changed:showing", "popup menu", "", 1)),
+             (XK_UP, ("object:state-changed:focused", "menu item", "Таблица значений…", 1))]
+    for key, awaited in steps:
         pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
-        pump(0.3)
+        wait_for(lambda: awaited in seen, TIMEOUT, f"{awaited} on the bus")
+    pyatspi.Registry.deregisterEventListener(listen, "object:state-changed")
+    pyatspi.Registry.generateKeyboardEvent(XK_RETURN, None, pyatspi.KEY_SYM)
     window = wait_for(lambda: tool_window(frame, "Таблица значений"), TIMEOUT,
                       "window Таблица значений")
     table = wait_for(lambda: find(window, "table", "Таблица значений"), TIMEOUT, "the table")
