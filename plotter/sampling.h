@@ -58,8 +58,8 @@ struct Sampling {
 
 // Parses the formula once with every standalone name x, in either case, as the variable, pi and
 // e as π and e and the parameters as their values (BoundFormula), and evaluates it at each
-// abscissa with the value of the abscissa's text, all the samples against
-// the one deadline of the budget. A sample that fails gives no point and the walk goes on; the
+// abscissa with the value of the abscissa's text, all the samples against the one deadline of
+// the budget. A sample that fails gives no point and the walk goes on; the
 // first failure is kept. When the deadline passes, the sample that runs is stopped and the rest
 // are skipped.
 Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
