@@ -1,14 +1,17 @@
 // One whole click of the plotter (axes, 4000 samples, points set into the canvas image, no window
-// shown) for four formulas, a redraw of three graphs after a view change as a drag makes it, at
-// the device pixel ratios 1 and 2, the tooltip at a mouse move over eight long formulas, and the
-// 4000 samples of the compiled formula against 4000 calls of Eval on the texts that a
-// letter-by-letter substitution of x builds afresh for every sample. Also a click of three graphs
-// with and without their points of interest, and a step of the trace.
+// shown) for four formulas, a redraw of three graphs after a view change as a drag makes it and
+// after a slider's step, at the device pixel ratios 1 and 2, the tooltip at a mouse move over
+// eight long formulas, a table of values of 10 000 rows of three formulas, and the 4000 samples of
+// the compiled formula against 4000 calls of Eval on the texts that a letter-by-letter
+// substitution of x builds afresh for every sample. Also a click of three graphs with and without
+// their points of interest, and a step of the trace.
 
 #include "plotter/abscissae.h"
 #include "plotter/plotcanvas.h"
 #include "plotter/plotwindow.h"
 #include "plotter/sampling.h"
+#include "plotter/tablewindow.h"
+#include "plotter/valuetablemodel.h"
 #include "script/scriptcontrol.h"
 #include "tests/support/plotsampling.h"
 
@@ -16,8 +19,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSlider>
 #include <QToolTip>
 
 #include <benchmark/benchmark.h>
@@ -164,6 +169,79 @@ void BM_TooltipMove(benchmark::State &state)
         state.SkipWithError("the tooltip does not name every graph");
 }
 
+// The screen of the benchmark's device pixel ratio, or nothing.
+QScreen *screenOfRatio(benchmark::State &state)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto screen = std::find_if(screens.begin(), screens.end(),
+        [&](const QScreen *s) { return s->devicePixelRatio() == double(state.range(0)); });
+    if (screen == screens.end()) {
+        state.SkipWithError("no screen of that ratio");
+        return nullptr;
+    }
+    return *screen;
+}
+
+// A slider's step: the parameter a moves by 0,1 (alternately up and down), and the pending redraw
+// draws the axes, the labels and the 4000 samples of each of three graphs that read it.
+void BM_SliderStep(benchmark::State &state)
+{
+    QScreen *screen = screenOfRatio(state);
+    if (!screen)
+        return;
+    // In an area of sub-windows, as in the main window, where the sliders open beside the plot.
+    QMdiArea area;
+    area.setScreen(screen);
+    auto *window = new plotter::PlotWindow;
+    area.addSubWindow(window);
+    window->findChild<QLineEdit *>(QStringLiteral("T"))
+        ->setText(QStringLiteral("a*cos(x); x^2 - a; a*sin(x)*cos(x)/(1+x^2)"));
+    auto *canvas = window->findChild<plotter::PlotCanvas *>(QStringLiteral("Pic"));
+    window->plot();
+    auto *slider = area.findChild<QSlider *>(QStringLiteral("slda"));
+    if (!slider) {
+        state.SkipWithError("no slider");
+        return;
+    }
+    if (canvas->image().devicePixelRatio() != double(state.range(0))) {
+        state.SkipWithError("the canvas is not at the screen's ratio");
+        return;
+    }
+    const int start = slider->value();
+    bool up = true;
+    for (auto _ : state) {
+        slider->setValue(up ? start + 1 : start);
+        up = !up;
+        QCoreApplication::sendPostedEvents(window, QEvent::MetaCall);
+        benchmark::DoNotOptimize(canvas->image().constBits());
+    }
+    if (!canvas->accessibleDescription().endsWith(QStringLiteral("4000 точек из 4000")))
+        state.SkipWithError("a graph was not drawn whole");
+}
+
+// «Вычислить» in the table of values: 10 000 rows of three formulas, every value computed.
+void BM_TableOfValues(benchmark::State &state)
+{
+    plotter::PlotWindow window;
+    window.findChild<QLineEdit *>(QStringLiteral("T"))
+        ->setText(QStringLiteral("cos(x); x^2; sin(x)*cos(x)/(1+x^2)"));
+    window.plot();
+    window.findChild<QAction *>(QStringLiteral("mnuTable"))->trigger();
+    auto *table = window.findChild<plotter::TableWindow *>(QStringLiteral("frmTable"));
+    if (!table) {
+        state.SkipWithError("no table");
+        return;
+    }
+    table->findChild<QLineEdit *>(QStringLiteral("txtFrom"))->setText(QStringLiteral("0"));
+    table->findChild<QLineEdit *>(QStringLiteral("txtTo"))->setText(QStringLiteral("99.99"));
+    table->findChild<QLineEdit *>(QStringLiteral("txtStep"))->setText(QStringLiteral("0.01"));
+    for (auto _ : state)
+        table->compute();
+    const plotter::ValueTable &values = table->model().table();
+    if (values.abscissae.size() != 10000 || values.computed != 30000)
+        state.SkipWithError("the table is not 10 000 rows of three values");
+}
+
 void BM_CompiledSamples(benchmark::State &state)
 {
     const char *formula = Formulas[state.range(0)];
@@ -247,6 +325,16 @@ BENCHMARK(BM_TooltipMove)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SliderStep)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TableOfValues)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompiledSamples)
     ->DenseRange(0, int(std::size(Formulas)) - 1)
     ->Unit(benchmark::kMicrosecond)
@@ -321,6 +409,19 @@ int main(int argc, char **argv)
         std::printf("tooltip of eight formulas of 8000 characters at a mouse move: %.3f ms, %s the "
                     "target of 2 ms\n",
             tooltip->second / 1000, tooltip->second <= 2000 ? "within" : "over");
+    for (const int ratio : { 1, 2 }) {
+        const double step = median("BM_SliderStep", ratio);
+        const double target = ratio == 1 ? 4000 : 8000;
+        if (step > 0)
+            std::printf("redraw of three graphs after a slider's step at %d×: %.3f ms, %s the "
+                        "target of %.0f ms\n",
+                ratio, step / 1000, step <= target ? "within" : "over", target / 1000);
+    }
+    if (const auto table = recorder.medians.find("BM_TableOfValues/");
+        table != recorder.medians.end())
+        std::printf("table of values of 10 000 rows of three formulas: %.3f ms, %s the target of "
+                    "50 ms\n",
+            table->second / 1000, table->second <= 50000 ? "within" : "over");
     for (int i = 0; i < int(std::size(Formulas)); ++i) {
         const double click = median("BM_WholeClick", i);
         const double compiled = median("BM_CompiledSamples", i);

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "plotter/boundformula.h"
 #include "script/error.h"
 #include "script/scriptcontrol.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace plotter {
 
 // One graph's formula as a function of a double x, for what is read off the curve exactly (the
-// trace, the points of interest): parsed once, then evaluated at any x, not only at the samples'
-// texts. Every such evaluation of the plotter goes through this one class.
+// trace, the points of interest): bound as the samples' formula is (BoundFormula), then evaluated
+// at any x, not only at the samples' texts; a formula that does not compile keeps its error.
 class FormulaFunction {
 public:
-    FormulaFunction(script::ScriptControl &engine, std::string_view formula);
+    FormulaFunction(script::ScriptControl &engine, std::string_view formula,
+        std::span<const Parameter> parameters = {});
 
     // y at x as a double, under the engine's regional settings, against the deadline; or why the
     // formula has no value there, in the engine's error (a value that is no number is a type
@@ -21,14 +24,8 @@ public:
     script::Result<double> valueAt(double x, script::Deadline deadline);
 
 private:
-    std::optional<script::CompiledExpression> m_compiled;
-    std::optional<script::ScriptError> m_compileFailure;
+    script::Result<BoundFormula> m_formula;
     script::ScriptControl *m_engine;
 };
-
-// The double of an evaluation result, converted as a plotted sample's y is, without its binary32
-// rounding: numbers as they are, True -1, False 0, Empty 0, a text holding a number in the
-// regional form as that number; nothing for every other value.
-std::optional<double> DoubleFromValue(const script::Value &value, const script::Regional &regional);
 
 } // namespace plotter

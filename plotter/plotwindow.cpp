@@ -157,6 +157,7 @@ PlotWindow::PlotWindow(QWidget *parent)
     : shell::DesignSurface(
         "Forma", "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", ClientWidth, ClientHeight, shell::LightGrey, parent)
     , m_busyInput(this)
+    , m_tools(this, m_scriptControl, m_busyInput, [this] { changeView(m_view); })
 {
     // The window grows from the design's size: the canvas takes the growth.
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -217,6 +218,8 @@ PlotWindow::PlotWindow(QWidget *parent)
     m_pointsListAction = m_menu->addAction(
         QStringLiteral("С&писок особых точек…"), this, &PlotWindow::openPointsList);
     m_pointsListAction->setObjectName(QStringLiteral("mnuPointsList"));
+    m_table = m_menu->addAction(QStringLiteral("Таблица &значений…"), this, &PlotWindow::openTable);
+    m_table->setObjectName(QStringLiteral("mnuTable"));
     enableMenu();
     m_chooseSaveFile = [](QWidget *parent, const QString &caption, const QString &proposed,
                            const QString &filters, QString *selectedFilter) {
@@ -259,6 +262,8 @@ void PlotWindow::plot()
                 .arg(formulas.size()));
         return;
     }
+    if (!m_tools.takeFormulas(formulas))
+        return;
     m_plotted = text;
     m_formulas = formulas;
     draw();
@@ -317,8 +322,8 @@ void PlotWindow::draw()
                 graph.sampling.cutShort = true;
             else
                 graph.sampling = busy.run([&] {
-                    return plotter::SampleFormula(
-                        m_scriptControl, formula.toStdString(), abscissae, budget);
+                    return plotter::SampleFormula(m_scriptControl, formula.toStdString(), abscissae,
+                        budget, m_tools.parameters());
                 });
             spent = graph.sampling.cutShort;
             m_canvas->setInk(graph.ink);
@@ -327,6 +332,7 @@ void PlotWindow::draw()
             m_graphs.push_back(std::move(graph));
         }
         m_canvas->setInk(m_canvas->foreground());
+        m_tools.follow(m_formulas, budget, busy);
         if (m_graphs.size() > 1) {
             // A graph of which no sample could be plotted has no colour on the canvas to name.
             std::vector<LegendEntry> legend;
@@ -432,6 +438,13 @@ void PlotWindow::toggleGrid()
     changeView(m_view);
 }
 
+void PlotWindow::openTable()
+{
+    if (!m_canvas->hasPicture())
+        plot();
+    m_tools.openTable(m_view, m_formulas);
+}
+
 // «x = 1,25   y = 0,3153»: x to the width of a pixel, and each graph's y at the sample nearest to
 // x, if one lies within a sample's spacing or so; over a ring, what its point is.
 void PlotWindow::showCoordinates(double x, const QPoint &globalPos)
@@ -501,7 +514,8 @@ plotter::FormulaFunction &PlotWindow::functionOf(std::size_t graph)
     if (m_functions.size() != m_graphs.size()) {
         m_functions.clear();
         for (const Graph &g : m_graphs)
-            m_functions.emplace_back(m_scriptControl, g.formula.toStdString());
+            m_functions.emplace_back(
+                m_scriptControl, g.formula.toStdString(), m_tools.parameters());
     }
     return m_functions[graph];
 }

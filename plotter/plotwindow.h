@@ -5,6 +5,7 @@
 #include "plotter/plotview.h"
 #include "plotter/pointsofinterest.h"
 #include "plotter/sampling.h"
+#include "plotter/toolwindows.h"
 #include "plotter/trace.h"
 #include "script/scriptcontrol.h"
 #include "shell/busyinput.h"
@@ -93,6 +94,8 @@ private:
     void pan(double dx, double dy);
     void showDesignView();
     void toggleGrid();
+    // «Таблица значений…»: the table of the plotted formulas, after a plot when there is none.
+    void openTable();
     void showCoordinates(double x, const QPoint &globalPos);
     std::span<const plotter::Abscissa> abscissaeOf(const plotter::PlotView &view);
     void describe();
@@ -134,6 +137,7 @@ private:
     std::vector<plotter::FormulaFunction> m_functions; // of m_graphs, made when first needed
     plotter::PointSearch m_points;
     std::optional<script::Deadline> m_drawingUntil; // while a drawing runs, its deadline
+    QAction *m_table = nullptr;
     SaveFileChooser m_chooseSaveFile;
     plotter::SamplingBudget::SteadyClock m_steadyClock = plotter::SamplingBudget().now;
     QString m_plotted; // T's text at the last click, which T no longer holds once it is edited
@@ -148,6 +152,8 @@ private:
     QString m_saveFolder; // where the last plot was saved, offered for the next
     script::ScriptControl m_scriptControl; // ScriptControl1, the window's own engine
     shell::BusyInputFilter m_busyInput;
+    // The table of values and the parameters' sliders, which compute with ScriptControl1.
+    ToolWindows m_tools;
 };
 
 } // namespace plotter

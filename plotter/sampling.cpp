@@ -1,6 +1,7 @@
 #include "plotter/sampling.h"
 
 #include "plotter/abscissae.h"
+#include "plotter/boundformula.h"
 #include "script/currency.h"
 #include "script/scriptcontrol.h"
 
@@ -51,10 +52,6 @@ public:
         m_untilLook = m_stride;
         m_lastLook = now;
         m_looked = true;
-        if (!m_saidLong && now >= m_budget.longAt && m_budget.whenLong) {
-            m_saidLong = true;
-            m_budget.whenLong();
-        }
         return now >= m_budget.deadline || m_budget.stop.stop_requested();
     }
 
@@ -66,7 +63,6 @@ private:
     int m_untilLook = 1;
     int m_stride = 1;
     bool m_looked = false;
-    bool m_saidLong = false;
     script::Deadline m_lastLook;
 };
 
@@ -85,7 +81,6 @@ SamplingBudget ClickBudget(int timeoutMs, SamplingBudget::SteadyClock now)
     budget.now = std::move(now);
     if (timeoutMs >= 0)
         budget.deadline = start + std::chrono::milliseconds(timeoutMs);
-    budget.longAt = start + LongPlot;
     return budget;
 }
 
@@ -123,10 +118,11 @@ std::optional<float> SingleFromValue(const script::Value &value, const script::R
 }
 
 Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
-    std::span<const Abscissa> abscissae, const SamplingBudget &budget)
+    std::span<const Abscissa> abscissae, const SamplingBudget &budget,
+    std::span<const Parameter> parameters)
 {
     Sampling result;
-    script::Result<script::CompiledExpression> compiled = engine.Compile(formula, "x");
+    script::Result<BoundFormula> compiled = BoundFormula::Compile(engine, formula, parameters);
     if (!compiled.ok()) {
         if (ranOutOfTime(compiled.error()))
             result.cutShort = true;
@@ -134,7 +130,7 @@ Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
             result.firstFailure = compiled.error();
         return result;
     }
-    script::CompiledExpression &expression = compiled.value();
+    BoundFormula &expression = compiled.value();
     const script::Regional &regional = engine.regional();
     result.points.reserve(abscissae.size());
     BudgetWatch watch(budget);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plotter/abscissae.h"
+#include "plotter/parameters.h"
 #include "script/error.h"
 #include "script/regional.h"
 #include "script/scriptcontrol.h"
@@ -39,16 +40,10 @@ struct SamplingBudget {
     script::Deadline deadline = script::Deadline::max();
     // Once a stop is requested, no sample starts and the sample that runs is stopped.
     std::stop_token stop;
-    // When the walk is still going at this moment, whenLong is called, once.
-    script::Deadline longAt = script::Deadline::max();
-    std::function<void()> whenLong;
 };
 
-// How long a plot runs before the window shows that it is busy.
-inline constexpr std::chrono::milliseconds LongPlot { 150 };
-
 // The budget of one click that starts now: the engine's Timeout in milliseconds for the whole
-// walk (no limit when it is negative, as for one evaluation), and LongPlot before it is long.
+// walk (no limit when it is negative, as for one evaluation).
 SamplingBudget ClickBudget(int timeoutMs, SamplingBudget::SteadyClock now = SamplingBudget().now);
 
 struct Sampling {
@@ -58,13 +53,15 @@ struct Sampling {
     bool cutShort = false; // the budget ran out: the samples after those taken were skipped
 };
 
-// Parses the formula once with every standalone name x, in either case, as the variable, and
-// evaluates it at each abscissa with the value of the abscissa's text, all the samples against
-// the one deadline of the budget. A sample that fails gives no point and the walk goes on; the
-// first failure is kept. When the deadline passes or a stop is requested, the sample that runs is
-// stopped and the rest are skipped.
+// Parses the formula once with every standalone name x, in either case, as the variable, pi and
+// e as π and e and the parameters as their values (BoundFormula), and evaluates it at each
+// abscissa with the value of the abscissa's text, all the samples against the one deadline of
+// the budget. A sample that fails gives no point and the walk goes on; the first failure is kept.
+// When the deadline passes or a stop is requested, the sample that runs is stopped and the rest
+// are skipped.
 Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
-    std::span<const Abscissa> abscissae, const SamplingBudget &budget);
+    std::span<const Abscissa> abscissae, const SamplingBudget &budget,
+    std::span<const Parameter> parameters = {});
 
 // The text that tells the user that the plot was cut short by its time budget, and how many of
 // its samples were computed.

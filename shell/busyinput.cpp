@@ -110,10 +110,14 @@ bool BusyInputFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
         return cameWhileBusy(*static_cast<const QInputEvent *>(event));
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         m_buttonDropped = cameWhileBusy(*static_cast<const QInputEvent *>(event));
         return m_buttonDropped;
+    case QEvent::MouseButtonRelease:
+        // A release alone acts nowhere, and a press made before the stretch (a slider's, a
+        // drag's) must end.
+        cameWhileBusy(*static_cast<const QInputEvent *>(event));
+        return false;
     case QEvent::MouseMove:
     case QEvent::Wheel:
         // Never dropped, since they move the view and a drag must follow them; yet they are input
@@ -143,10 +147,11 @@ bool BusyInputFilter::dropWhileBusy(QEvent *event)
             m_stop.request_stop();
         return true;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
         m_buttonDropped = true;
         return true;
+    case QEvent::MouseButtonRelease:
+        return false;
     case QEvent::Close:
         if (!event->spontaneous())
             return false;

@@ -26,14 +26,15 @@ namespace shell {
 // Drops the input that arrives while a window is busy, in every window of the program and
 // whichever widget it is meant for, shortcuts and access keys included: while a busy stretch
 // runs, the window's thread handles the window system's events (so that the windows repaint and
-// Esc can stop the work), and every key, mouse button, wheel turn, mouse move and close request
-// is dropped. Esc alone asks the work to stop. Input that the window system delivers once the
-// stretch is over is dropped when it was made during it, on the events' own clock: the stretch
-// lasts from the timestamp of the last input seen before it began for as long as it took; input
-// without a timestamp (0: made by the program itself) then passes. The menu event that a dropped
-// mouse button makes is dropped with it, so that a right click that waited opens no menu. An
-// auto-repeated Enter is dropped as well, so that a held key acts once. Mouse moves and the wheel
-// after the stretch pass, and count as input seen.
+// Esc can stop the work), and every key, mouse button press, wheel turn, mouse move and close
+// request is dropped; a button's release passes, since alone it acts nowhere and a press made
+// before the stretch (a slider's, a drag's) must end. Esc alone asks the work to stop. Input that
+// the window system delivers once the stretch is over is dropped when it was made during it, on the
+// events' own clock: the stretch lasts from the timestamp of the last input seen before it began
+// for as long as it took; input without a timestamp (0: made by the program itself) then passes.
+// The menu event that a dropped mouse button makes is dropped with it, so that a right click that
+// waited opens no menu. An auto-repeated Enter is dropped as well, so that a held key acts once.
+// Mouse moves and the wheel after the stretch pass, and count as input seen.
 class BusyInputFilter : public QObject {
 public:
     // The notice that the work goes on is shown in window; without one, none is shown.

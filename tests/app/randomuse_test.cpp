@@ -139,7 +139,8 @@ protected:
         for (QMdiSubWindow *sub : tools()) {
             ASSERT_NE(sub->widget(), nullptr);
             const QString name = sub->widget()->objectName();
-            EXPECT_TRUE(name == "Form1" || name == "Form2" || name == "Forma")
+            EXPECT_TRUE(name == "Form1" || name == "Form2" || name == "Forma" || name == "frmTable"
+                || name == "frmParams")
                 << name.toStdString();
             EXPECT_FALSE(names.contains(name)) << "second instance of " << name.toStdString();
             names.append(name);

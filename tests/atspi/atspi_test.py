@@ -6,6 +6,7 @@ D-Bus session with its own AT-SPI bus, then checks CASE through pyatspi:
   names      every focusable control of every window is named
   answer     the calculator's answer is said at the focused key, without moving the focus
   canvas     the canvas describes its plot
+  table      a parameter's slider and the table of values read as they show
 Exits 0 when the case holds, 1 when it does not and 77 (skipped) when the X server, the bus or
 pyatspi is not there to be used.
 """
@@ -256,7 +257,61 @@ def check_canvas(session):
     print(f"the canvas says «{canvas.description}»")
 
 
-CASES = {"names": check_names, "answer": check_answer, "canvas": check_canvas}
+XK_MENU, XK_UP, XK_RETURN = 0xFF67, 0xFF52, 0xFF0D
+
+
+def check_table(session):
+    """A parameter's slider reads as its number, and the table of values cell by cell."""
+    import pyatspi
+    frame = session.frame
+    plotter = open_tool(frame, "МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ")
+    canvas = wait_for(lambda: next((a for a in descendants(plotter) if a.name == "График функции"
+                                    and has_state(a, pyatspi.STATE_SHOWING)), None),
+                      TIMEOUT, "the canvas")
+    find(plotter, "text", "y=").queryEditableText().setTextContents("a*x; 1/x")
+    extents = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 3, extents.y + extents.height // 3
+    pyatspi.Registry.generateMouseEvent(x, y, "b1c")
+    params = wait_for(lambda: tool_window(frame, "Параметры"), TIMEOUT, "window Параметры")
+    slider = wait_for(lambda: find(params, "slider", "Параметр a"), TIMEOUT, "slider of a")
+    value = slider.queryValue().currentValue
+    if value != 1:
+        fail(f"the slider of a reads {value}, not 1")
+    print(f"the slider of a reads {value}")
+
+    # The canvas's menu from the keyboard, its last entry «Таблица значений…» as a screen reader
+    # meets it: by the focus (a popup menu stands outside the application's tree on the bus).
+    seen = []
+
+    def listen(event):
+        seen.append((event.type, event.source.getRoleName(), event.source.name, event.detail1))
+
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed")
+    focus(canvas)
+    steps = [(XK_MENU, ("object:state-changed:showing", "popup menu", "", 1)),
+             (XK_UP, ("object:state-changed:focused", "menu item", "Таблица значений…", 1))]
+    for key, awaited in steps:
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+        wait_for(lambda: awaited in seen, TIMEOUT, f"{awaited} on the bus")
+    pyatspi.Registry.deregisterEventListener(listen, "object:state-changed")
+    pyatspi.Registry.generateKeyboardEvent(XK_RETURN, None, pyatspi.KEY_SYM)
+    window = wait_for(lambda: tool_window(frame, "Таблица значений"), TIMEOUT,
+                      "window Таблица значений")
+    table = wait_for(lambda: find(window, "table", "Таблица значений"), TIMEOUT, "the table")
+    cells = table.queryTable()
+    # x = 1 in the row 11, x = 0 in the row 10; the columns x, y=a*x and y=1/x.
+    expected = {(11, 0): "1", (11, 1): "1", (11, 2): "1", (12, 1): "2",
+                (10, 2): "нет значения: Деление на ноль"}
+    for (row, column), said in expected.items():
+        heard = wait_for(lambda: cells.getAccessibleAt(row, column), TIMEOUT,
+                         f"cell {row}, {column}").name
+        if heard != said:
+            fail(f"cell {row}, {column} reads «{heard}», not «{said}»")
+    print(f"the table reads {len(expected)} cells as shown")
+
+
+CASES = {"names": check_names, "answer": check_answer, "canvas": check_canvas,
+         "table": check_table}
 
 
 def main():

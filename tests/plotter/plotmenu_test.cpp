@@ -183,7 +183,7 @@ TEST_F(PlotMenuTest, TheRightButtonAndTheMenuKeyOpenTheMenuWhichWaitsForTheFirst
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     for (const bool byMouse : { true, false }) {
         ASSERT_EQ(byMouse ? rightClick() : menuKey(), menu);
-        ASSERT_EQ(menu->actions().size(), 9);
+        ASSERT_EQ(menu->actions().size(), 10);
         EXPECT_EQ(menu->actions()[0], copy);
         EXPECT_EQ(menu->actions()[1], save);
         EXPECT_TRUE(menu->actions()[2]->isSeparator());
@@ -193,6 +193,8 @@ TEST_F(PlotMenuTest, TheRightButtonAndTheMenuKeyOpenTheMenuWhichWaitsForTheFirst
         EXPECT_EQ(menu->actions()[6], trace);
         EXPECT_EQ(menu->actions()[7], points);
         EXPECT_EQ(menu->actions()[8], pointsList);
+        EXPECT_EQ(menu->actions()[9]->objectName(), "mnuTable");
+        EXPECT_EQ(menu->actions()[9]->text(), "Таблица &значений…");
         // Each with its access letter and, after the tab, the canvas's key that does the same.
         EXPECT_EQ(copy->text(), "&Копировать график\tCtrl+C");
         EXPECT_EQ(save->text(), "&Сохранить график…\tCtrl+S");

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -176,6 +177,19 @@ TEST(SampleFormula, EveryStandaloneXIsTheSampleAsAWholeOperand)
     }
 }
 
+TEST(SampleFormula, PiEAndTheParametersAreBoundAsValues)
+{
+    script::ScriptControl engine;
+    const plotter::Parameter parameters[] = { { "a", 0.5 } };
+    const plotter::Sampling sampling = plotter::SampleFormula(
+        engine, "A*sin(PI*x) + e", Abscissae(), plotter::ClickBudget(engine.Timeout), parameters);
+    ASSERT_EQ(sampling.points.size(), Abscissae().size());
+    for (std::size_t i = 0; i < Abscissae().size(); ++i)
+        ASSERT_FLOAT_EQ(sampling.points[i].y,
+            float(0.5 * std::sin(std::numbers::pi * Abscissae()[i].value) + std::numbers::e))
+            << Abscissae()[i].text;
+}
+
 TEST(SampleFormula, ValuesThatAreNoNumberGiveNoPoint)
 {
     script::ScriptControl engine;
@@ -318,32 +332,12 @@ TEST(SampleFormulaBudget, TheSampleRunningAtTheDeadlineIsStopped)
     EXPECT_FALSE(sampling.firstFailure) << "running out of time is no failure of the formula";
 }
 
-TEST(SampleFormulaBudget, ALongWalkSaysSoOnce)
-{
-    struct Pace {
-        std::chrono::nanoseconds step;
-        int said;
-    };
-    const Pace paces[] = { { 10ms, 1 }, { 1us, 0 } };
-    script::ScriptControl engine;
-    for (const Pace &pace : paces) {
-        SteppingClock clock { .step = pace.step };
-        plotter::SamplingBudget budget = clock.budget(10s);
-        budget.longAt = clock.start + plotter::LongPlot;
-        int said = 0;
-        budget.whenLong = [&said] { ++said; };
-        plotter::SampleFormula(engine, "cos(x)", Abscissae(), budget);
-        EXPECT_EQ(said, pace.said) << pace.step.count() << " ns";
-    }
-}
-
 TEST(SampleFormulaBudget, AClickHasTheEnginesTimeout)
 {
     const script::Deadline start = std::chrono::steady_clock::now();
     const auto now = [start] { return start; };
     const plotter::SamplingBudget click = plotter::ClickBudget(10000, now);
     EXPECT_EQ(click.deadline, start + 10s);
-    EXPECT_EQ(click.longAt, start + plotter::LongPlot);
     EXPECT_EQ(click.now(), start);
     EXPECT_EQ(plotter::ClickBudget(-1, now).deadline, script::Deadline::max());
 
