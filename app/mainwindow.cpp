@@ -3,7 +3,9 @@
 #include "about/aboutdialog.h"
 #include "calculator/calculatorwindow.h"
 #include "formula/formulawindow.h"
+#include "plotter/plotcanvas.h"
 #include "plotter/plotwindow.h"
+#include "shell/accessibleroles.h"
 #include "shell/appicon.h"
 #include "shell/designform.h"
 #include "shell/latinmnemonics.h"
@@ -13,6 +15,7 @@
 #include "texts/appsettings.h"
 #include "texts/clockcaption.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,7 +47,8 @@ struct ToolDesign {
 };
 
 const ToolDesign Tools[] = {
-    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame, []() -> QWidget * { return new calculator::CalculatorWindow; } },
+    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame,
+        []() -> QWidget * { return new calculator::CalculatorWindow; } },
     { "jik", "&ВЫЧИСЛИТЕЛЬ ФОРМУЛ", DialogFrame, []() -> QWidget * { return new FormulaWindow; } },
     { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", DialogFrame | Qt::WindowSystemMenuHint,
         []() -> QWidget * { return new plotter::PlotWindow; } },
@@ -64,6 +68,10 @@ MainWindow::MainWindow(QWidget *parent)
     shell::installQtTranslation();
     setObjectName(QStringLiteral("p"));
     setWindowTitle(QString::fromUtf8(texts::MainWindowCaption));
+    // A screen reader names the frame without the clock, which it would read at every
+    // announcement of the frame.
+    setAccessibleName(QString::fromUtf8(texts::MainWindowCaption));
+    shell::installAccessibleRoles({ &plotter::PlotCanvas::staticMetaObject });
 
     m_mdi = new QMdiArea(this);
     m_mdi->setFrameShape(QFrame::NoFrame);
@@ -188,9 +196,28 @@ void MainWindow::setTimeSource(std::function<QTime()> source)
 void MainWindow::updateCaption()
 {
     const QTime now = m_now();
-    const std::string caption
-        = texts::ClockCaption(m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
+    const std::string caption = texts::ClockCaption(
+        m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
     setWindowTitle(QString::fromStdString(caption));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The frame's activation (after a menu, a message box, a file dialog) can reach the screen
+    // reader after the focus it brought back, and the screen reader then stands on the frame;
+    // the focus is told again after it.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &MainWindow::tellFocus);
+}
+
+void MainWindow::tellFocus()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return;
+    QAccessibleEvent told(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&told);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #include "shell/accessibletext.h"
 
-#include <QAccessible>
+#include "shell/focusevent.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -61,16 +62,15 @@ void announceAtFocus(QWidget *window, const QString &text)
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !window->isAncestorOf(focus))
         return;
-    if (!focus->findChild<DescriptionKeeper *>(
-            QStringLiteral("DescriptionKeeper"), Qt::FindDirectChildrenOnly))
-        new DescriptionKeeper(focus);
+    // A widget whose own description is the text (the canvas describing its plot) keeps it.
     if (focus->accessibleDescription() != text) {
+        if (!focus->findChild<DescriptionKeeper *>(
+                QStringLiteral("DescriptionKeeper"), Qt::FindDirectChildrenOnly))
+            new DescriptionKeeper(focus);
         focus->setAccessibleDescription(text);
-        return;
     }
-    // The same text again is a new result all the same: it is said again.
-    QAccessibleEvent changed(focus, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    // Said also when the text is the same again: it is a new result all the same.
+    sendDescriptionChange(focus, text);
 }
 
 } // namespace shell

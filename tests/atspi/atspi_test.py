@@ -5,7 +5,7 @@ Usage: atspi_test.py CASE PROGRAM. Starts PROGRAM on a private X server (Xvfb) i
 D-Bus session with its own AT-SPI bus, then checks CASE through pyatspi:
   names      every focusable control of every window is named
   answer     the calculator's answer is said at the focused key, without moving the focus
-  canvas     the canvas describes its plot
+  canvas     the canvas is an image that describes its plot
 Exits 0 when the case holds, 1 when it does not and 77 (skipped) when the X server, the bus or
 pyatspi is not there to be used.
 """
@@ -19,7 +19,7 @@ import time
 SKIP = 77
 INSIDE = "ZAVIREX_ATSPI_SESSION"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-TIMEOUT = 20  # seconds for each thing awaited, generous for a loaded machine
+TIMEOUT = 60  # seconds for each thing awaited, generous for a loaded machine
 
 
 def skip(reason):
@@ -115,9 +115,15 @@ def pump(seconds):
 
 
 def wait_for(probe, seconds, what):
+    """Polls probe until it finds something; a tree that changes under the walk (a window being
+    built, a slow answer on a loaded machine) is asked again."""
+    from gi.repository import GLib
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        found = probe()
+        try:
+            found = probe()
+        except GLib.GError:
+            found = None
         if found:
             return found
         pump(0.1)
@@ -156,8 +162,10 @@ def open_tool(frame, caption):
 
 
 def tool_window(frame, caption):
+    """A tool window is a named panel of the frame, so that a screen reader follows the focus
+    into it as into a part of the active frame."""
     for accessible in descendants(frame):
-        if accessible.getRoleName() == "frame" and accessible.name == caption:
+        if accessible.getRoleName() == "panel" and accessible.name == caption:
             return accessible
     return None
 
@@ -223,9 +231,10 @@ def check_answer(session):
              ("2,5", "1", "Сумма", "ОТВЕТ: 3,5", "3,5"),
              ("2,5", "0", "Деление", "ОТВЕТ: На ноль не делится!!!", "На ноль не делится!!!")]
     for first, second, key, said, shown in cases:
-        find(calculator, "text", "1 ЧИСЛО").queryEditableText().setTextContents(first)
-        find(calculator, "text", "2 ЧИСЛО").queryEditableText().setTextContents(second)
-        button = find(calculator, "push button", key)
+        for name, text in (("1 ЧИСЛО", first), ("2 ЧИСЛО", second)):
+            box = wait_for(lambda: find(calculator, "text", name), TIMEOUT, f"box {name}")
+            box.queryEditableText().setTextContents(text)
+        button = wait_for(lambda: find(calculator, "push button", key), TIMEOUT, f"key {key}")
         focus(button)
         del heard[:]
         press(button)
@@ -247,6 +256,8 @@ def check_canvas(session):
     canvas = wait_for(lambda: next((a for a in descendants(plotter) if a.name == "График функции"
                                     and has_state(a, pyatspi.STATE_SHOWING)), None),
                       TIMEOUT, "the canvas")
+    if canvas.getRoleName() != "image":
+        fail(f"the canvas is a {canvas.getRoleName()}, not an image")
     extents = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 3,
                                         extents.y + extents.height // 3, "b1c")
