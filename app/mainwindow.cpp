@@ -15,7 +15,6 @@
 #include "texts/appsettings.h"
 #include "texts/clockcaption.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -199,25 +198,6 @@ void MainWindow::updateCaption()
     const std::string caption = texts::ClockCaption(
         m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
     setWindowTitle(QString::fromStdString(caption));
-}
-
-void MainWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    // The frame's activation (after a menu, a message box, a file dialog) can reach the screen
-    // reader after the focus it brought back, and the screen reader then stands on the frame;
-    // the focus is told again after it.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QTimer::singleShot(0, this, &MainWindow::tellFocus);
-}
-
-void MainWindow::tellFocus()
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || !isAncestorOf(focus))
-        return;
-    QAccessibleEvent told(focus, QAccessible::Focus);
-    QAccessible::updateAccessibility(&told);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

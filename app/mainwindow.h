@@ -34,7 +34,6 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
 
 protected:
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -43,7 +42,6 @@ private:
     // F10: the menu bar with the first menu open, as on today's desktops.
     void openFirstMenu();
     void updateCaption();
-    void tellFocus();
 
     QMdiArea *m_mdi = nullptr;
     QTimer *m_timer = nullptr;

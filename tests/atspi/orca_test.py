@@ -5,13 +5,14 @@ Usage: orca_test.py CASE PROGRAM. Starts a private X server (Xvfb) with a window
 (Openbox) inside a private D-Bus session with its own AT-SPI bus, then Orca with a speech server
 that speaks nothing, then PROGRAM; types keys with xdotool and reads every utterance from Orca's
 debug file (its lines «SPEECH OUTPUT: '…'»). Cases:
-  calculator  the focused first number is said at start; the answer of a sum and the refusal of
-              a division by zero are said at the focused key
+  calculator  the focused first number is said at start; the answer of a sum (also after a
+              menu was open) and the refusal of a division by zero are said at the focused key
   formula     opened from the menu: the result of 2+3*4 and Enter is said, Up says the whole
               previous expression and Down what was typed, and after the message box of a
               failed evaluation is closed the next result is said too
-  plotter     opened from the menu: the canvas's description is said after a plot; Ctrl+F6 and
-              Ctrl+F4 take the speech into the window they activate; the canvas is an image
+  plotter     opened from the menu: the canvas is an image, its description is said after a
+              plot; a closed file dialog, Ctrl+F6 and Ctrl+F4 take the speech into the window
+              they bring back
 In every case the caption's clock is never said. Exits 0 when the case holds, 1 when it does not
 and 77 (skipped) when Orca, the X server or the bus cannot start. With ZAVIREX_ORCA_DEBUG=FILE
 Orca's debug log is kept in FILE.
@@ -244,6 +245,17 @@ def check_calculator(speech):
     speech.forward()
     keys("space")
     speech.expect("ОТВЕТ: 9", "the sum's answer at the focused key")
+    speech.forward()
+    keys("space")
+    speech.expect("ОТВЕТ: 9", "the same answer again is said again")
+    keys("F10")
+    speech.expect("ЗАПУСК", "the menu opens")
+    speech.forward()
+    keys("Escape", "Escape")
+    speech.expect("Сумма", "the focus back on the key after the menu")
+    speech.forward()
+    keys("space")
+    speech.expect("ОТВЕТ: 9", "the answer after the menu")
     move_focus(speech, "shift+Tab", "2 ЧИСЛО", "back into the second number")
     keys("ctrl+a")
     type_text("0")
@@ -290,6 +302,12 @@ def check_plotter(speech):
     speech.forward()
     keys("Return")
     speech.expect("y=cos(x): 4000 точек", "the canvas's description after the plot")
+    speech.forward()
+    keys("ctrl+s")
+    speech.expect("dialog", "the file dialog for saving the picture")
+    speech.forward()
+    keys("Escape")
+    speech.expect("График функции image", "the canvas again after the file dialog")
     speech.forward()
     keys("ctrl+F6")
     speech.expect("1 ЧИСЛО", "Ctrl+F6 into the calculator")
