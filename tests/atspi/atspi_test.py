@@ -11,6 +11,7 @@ pyatspi is not there to be used.
 """
 
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -44,18 +45,24 @@ def start_session():
 
 
 def start_display():
-    """A private X server on a display number it chooses itself."""
-    read, write = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        skip("Xvfb did not start")
-    return server, ":" + number
+    """A private X server on a display number drawn at random from a wide range: the lowest free
+    number, which Xvfb would choose, is the one that several test runs on one machine choose at
+    once, and an X server that is going away removes the socket of one that has just taken its
+    number."""
+    for _ in range(20):
+        number = random.randrange(100, 30000)
+        read, write = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", f":{number}", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            ready = pipe.readline().strip()
+        if ready:
+            return server, ":" + ready
+        server.wait()
+    skip("Xvfb did not start")
 
 
 class Session:

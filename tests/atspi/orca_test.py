@@ -36,6 +36,7 @@ TOOLS = ("Xvfb", "dbus-run-session", "openbox", "orca", "xdotool")
 # «SPEECH OUTPUT: 'text'», then maybe the voice's name and its settings.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\})?\s*$")
 CLOCK = re.compile(r"\d\d:\d\d:\d\d")
+OTHER_ORCA_WAIT = 200  # seconds that another Orca of the same user is waited for
 
 
 def start_session():
@@ -47,6 +48,12 @@ def start_session():
         skip("the AT-SPI bus (at-spi2-core) is not installed")
     env = dict(os.environ, **{INSIDE: "1"})
     return subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
+
+
+def other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
 
 
 def wait_until(probe, seconds):
@@ -125,6 +132,7 @@ class Session:
 
     def __init__(self, program):
         self.processes = []
+        self.speech = None
         self.folder = tempfile.TemporaryDirectory(prefix="zavirex-orca-")
         try:
             self.start(program)
@@ -170,20 +178,28 @@ class Session:
             json.dump(settings, file)
         debug = os.path.join(folder, "orca-debug.out")
         output = os.path.join(folder, "orca-output.txt")
+        self.speech = Speech(debug)
         # Orca speaks English here; only the program's own texts are Russian.
         env = dict(os.environ, PYTHONPATH=HERE, LANG="C.UTF-8", LC_ALL="C.UTF-8")
-        with open(output, "w") as out:
-            orca = subprocess.Popen(["orca", "-u", prefs, f"--debug-file={debug}"], env=env,
-                                    stdout=out, stderr=subprocess.STDOUT)
-        self.processes.append(orca)
-        self.speech = Speech(debug)
-        ready = wait_until(lambda: orca.poll() is not None or self.speech.logged("ORCA: Initialized"),
-                           TIMEOUT)
-        if orca.poll() is not None or not ready:
+        # Orca refuses to start beside another Orca of the same user (another run of these tests,
+        # a desktop's screen reader): it is waited for, and asked again when two runs met.
+        end = time.monotonic() + OTHER_ORCA_WAIT
+        while True:
+            if not wait_until(lambda: not other_orcas(), end - time.monotonic()):
+                skip(f"another Orca of this user ran for {OTHER_ORCA_WAIT} s")
+            with open(output, "w") as out:
+                orca = subprocess.Popen(["orca", "-u", prefs, f"--debug-file={debug}"], env=env,
+                                        stdout=out, stderr=subprocess.STDOUT)
+            self.processes.append(orca)
+            wait_until(lambda: orca.poll() is not None or self.speech.logged("ORCA: Initialized"),
+                       TIMEOUT)
+            if orca.poll() is None and self.speech.logged("ORCA: Initialized"):
+                break
             with open(output) as out:
                 said = out.read().strip()
-            # Orca refuses to start beside another Orca of the same user.
-            skip(f"Orca did not start: {said or 'no word within the time'}")
+            if orca.poll() is None or "Another screen reader" not in said \
+                    or time.monotonic() > end:
+                skip(f"Orca did not start: {said or 'no word within the time'}")
         if not self.speech.logged("SPEECH: Using speech server factory: silentspeech"):
             fail("Orca did not take the silent speech server")
 
@@ -197,7 +213,7 @@ class Session:
                 process.kill()
                 process.wait()
         # Orca's whole account of the session, for whoever looks into a failure.
-        if keep and os.path.exists(self.speech.path):
+        if keep and self.speech and os.path.exists(self.speech.path):
             shutil.copy(self.speech.path, keep)
         self.folder.cleanup()
 
