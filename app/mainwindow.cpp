@@ -46,8 +46,7 @@ struct ToolDesign {
 };
 
 const ToolDesign Tools[] = {
-    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame,
-        []() -> QWidget * { return new calculator::CalculatorWindow; } },
+    { "Kal", "КАЛЬКУЛЯТОР", DialogFrame, []() -> QWidget * { return new calculator::CalculatorWindow; } },
     { "jik", "&ВЫЧИСЛИТЕЛЬ ФОРМУЛ", DialogFrame, []() -> QWidget * { return new FormulaWindow; } },
     { "mnuNewGrafic", "&МАСТЕР ПОСТРОЕНИЯ ГРАФИКОВ", DialogFrame | Qt::WindowSystemMenuHint,
         []() -> QWidget * { return new plotter::PlotWindow; } },
@@ -195,8 +194,8 @@ void MainWindow::setTimeSource(std::function<QTime()> source)
 void MainWindow::updateCaption()
 {
     const QTime now = m_now();
-    const std::string caption = texts::ClockCaption(
-        m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
+    const std::string caption
+        = texts::ClockCaption(m_baseCaption.toStdString(), { now.hour(), now.minute(), now.second() });
     setWindowTitle(QString::fromStdString(caption));
 }
 
