@@ -163,7 +163,7 @@ QMdiSubWindow *MainWindow::openTool(Tool tool)
     QPointer<QMdiSubWindow> &slot = m_tools[index];
     if (!slot) {
         const ToolDesign &design = Tools[index];
-        QWidget *content = design.create();
+        QWidget *content = shell::buildUnheard(design.create);
         slot = m_mdi->addSubWindow(content, design.frame);
         slot->setAttribute(Qt::WA_DeleteOnClose);
         // The frame takes the focus when clicked, as the toolkit's frames do, but it is no Tab

@@ -50,20 +50,6 @@ QSet<QString> &imageClasses()
     return classes;
 }
 
-// A text box sends its caret when it is made, long before it is shown. A screen reader handles
-// the event later, when the box may have the focus, and then takes the box for its focus
-// silently, so that the focus's own event says nothing: the caret of a box not shown is not sent.
-void sendShownEvents(QAccessibleEvent *event)
-{
-    const auto *widget = qobject_cast<const QWidget *>(event->object());
-    if (event->type() == QAccessible::TextCaretMoved && widget && !widget->isVisible())
-        return;
-    // Qt's own delivery runs where no handler is installed.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(sendShownEvents);
-}
-
 QAccessibleInterface *createAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("QMdiSubWindow"))
@@ -80,11 +66,18 @@ void installAccessibleRoles(std::initializer_list<const QMetaObject *> images)
     static bool installed = false;
     for (const QMetaObject *image : images)
         imageClasses().insert(QString::fromLatin1(image->className()));
-    if (!installed) {
+    if (!installed)
         QAccessible::installFactory(createAccessible);
-        QAccessible::installUpdateHandler(sendShownEvents);
-    }
     installed = true;
+}
+
+QWidget *buildUnheard(const std::function<QWidget *()> &build)
+{
+    const QAccessible::UpdateHandler told
+        = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+    QWidget *window = build();
+    QAccessible::installUpdateHandler(told);
+    return window;
 }
 
 } // namespace shell
