@@ -121,9 +121,9 @@ def pump(seconds):
             time.sleep(0.01)
 
 
-def wait_for(probe, seconds, what):
-    """Polls probe until it finds something; a tree that changes under the walk (a window being
-    built, a slow answer on a loaded machine) is asked again."""
+def poll(probe, seconds):
+    """Asks probe until it finds something, or None after seconds; a tree that changes under the
+    walk (a window being built, a slow answer on a loaded machine) is asked again."""
     from gi.repository import GLib
     end = time.monotonic() + seconds
     while time.monotonic() < end:
@@ -134,7 +134,14 @@ def wait_for(probe, seconds, what):
         if found:
             return found
         pump(0.1)
-    fail(f"no {what} within {seconds} s")
+    return None
+
+
+def wait_for(probe, seconds, what):
+    found = poll(probe, seconds)
+    if not found:
+        fail(f"no {what} within {seconds} s")
+    return found
 
 
 def descendants(accessible):
@@ -265,12 +272,27 @@ def check_canvas(session):
                       TIMEOUT, "the canvas")
     if canvas.getRoleName() != "image":
         fail(f"the canvas is a {canvas.getRoleName()}, not an image")
-    extents = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 3,
-                                        extents.y + extents.height // 3, "b1c")
     expected = "y=cos(x): 4000 точек"
-    wait_for(lambda: expected in canvas.description, TIMEOUT,
-             f"«{expected}» in the canvas's description (it says «{canvas.description}»)")
+
+    def described():
+        # Read afresh: the client's cache takes a new description from Qt's event, which carries
+        # the object instead of the text.
+        canvas.clearCache()
+        return expected in canvas.description
+
+    # Clicked again while the picture does not come: the first click can fall while the window
+    # is still finding its place on a loaded machine.
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        extents = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 3,
+                                            extents.y + extents.height // 3, "b1c")
+        if poll(described, 5):
+            break
+    canvas.clearCache()
+    if expected not in canvas.description:
+        fail(f"no «{expected}» in the canvas's description within {TIMEOUT} s "
+             f"(it says «{canvas.description}»)")
     print(f"the canvas says «{canvas.description}»")
 
 
