@@ -27,7 +27,8 @@ import sys
 import tempfile
 import time
 
-from atspi_test import BUS_LAUNCHER, fail, skip, start_display
+sys.dont_write_bytecode = True  # no cache of the module below beside the sources
+from atspi_test import BUS_LAUNCHER, fail, skip, start_display  # noqa: E402
 
 INSIDE = "ZAVIREX_ORCA_SESSION"
 HERE = os.path.dirname(os.path.abspath(__file__))
