@@ -181,7 +181,8 @@ class Session:
         output = os.path.join(folder, "orca-output.txt")
         self.speech = Speech(debug)
         # Orca speaks English here; only the program's own texts are Russian.
-        env = dict(os.environ, PYTHONPATH=HERE, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        env = dict(os.environ, PYTHONPATH=HERE, PYTHONDONTWRITEBYTECODE="1", LANG="C.UTF-8",
+                   LC_ALL="C.UTF-8")
         # Orca refuses to start beside another Orca of the same user (another run of these tests,
         # a desktop's screen reader): it is waited for, and asked again when two runs met.
         end = time.monotonic() + OTHER_ORCA_WAIT
