@@ -9,7 +9,8 @@ debug file (its lines «SPEECH OUTPUT: '…'»). Cases:
               menu was open) and the refusal of a division by zero are said at the focused key
   formula     opened from the menu: the result of 2+3*4 and Enter is said, Up says the whole
               previous expression and Down what was typed, and after the message box of a
-              failed evaluation is closed the next result is said too
+              failed evaluation is closed the next result is said too; a click into the
+              calculator takes the speech there
   plotter     opened from the menu: the canvas is an image, its description is said after a
               plot; a closed file dialog, Ctrl+F6 and Ctrl+F4 take the speech into the window
               they bring back
@@ -245,6 +246,57 @@ def move_focus(speech, key, wanted, what, limit=60):
     fail(f"{key} did not bring Orca to «{wanted}» ({what}) in {limit} presses")
 
 
+def panels():
+    """The tool windows by their names, read through the accessibility bus."""
+    import pyatspi
+    found = {}
+    desktop = pyatspi.Registry.getDesktop(0)
+    stack = [app for app in desktop if app is not None and app.name == "zavirex"]
+    while stack:
+        accessible = stack.pop()
+        if accessible.getRoleName() == "panel":
+            found[accessible.name] = accessible
+        stack.extend(child for child in accessible if child is not None)
+    return found
+
+
+def deepest_at(accessible, x, y):
+    import pyatspi
+    for _ in range(20):
+        child = accessible.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+        if child is None:
+            break
+        accessible = child
+    return accessible
+
+
+def click_free_place(caption, covering):
+    """Clicks into the tool window caption where no other window covers it and no control is,
+    as a user clicks a window to bring it forward."""
+    import pyatspi
+    from gi.repository import GLib
+
+    def both():
+        try:
+            found = panels()
+        except GLib.GError:
+            return None
+        return found if caption in found and covering in found else None
+    found = wait_until(both, TIMEOUT)
+    if not found:
+        fail(f"the windows {caption} and {covering} are not on the bus")
+    target = found[caption].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    other = found[covering].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for y in range(target.y + 40, target.y + target.height - 5, 7):
+        for x in range(target.x + 5, target.x + target.width - 5, 7):
+            if other.x <= x < other.x + other.width and other.y <= y < other.y + other.height:
+                continue
+            if deepest_at(found[caption], x, y).getRoleName() in ("filler", "panel", "label"):
+                subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+                return
+    fail(f"no free place of {caption} to click")
+
+
 def open_from_menu(speech, caption):
     keys("F10")
     speech.expect("ЗАПУСК", "the first menu opens")
@@ -311,6 +363,9 @@ def check_formula(speech):
     speech.forward()
     keys("Return")
     speech.expect("0.25", "the next result after the message box", exact=True)
+    speech.forward()
+    click_free_place("Калькулятор 1.1", "ВЫЧИСЛИТЕЛЬ ФОРМУЛ")
+    speech.expect("Калькулятор 1.1 panel", "a click into the calculator")
 
 
 def check_plotter(speech):
