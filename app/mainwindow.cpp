@@ -3,7 +3,9 @@
 #include "about/aboutdialog.h"
 #include "calculator/calculatorwindow.h"
 #include "formula/formulawindow.h"
+#include "plotter/plotcanvas.h"
 #include "plotter/plotwindow.h"
+#include "shell/accessibleroles.h"
 #include "shell/appicon.h"
 #include "shell/designform.h"
 #include "shell/latinmnemonics.h"
@@ -94,6 +96,10 @@ MainWindow::MainWindow(QWidget *parent)
     shell::installQtTranslation();
     setObjectName(QStringLiteral("p"));
     setWindowTitle(QString::fromUtf8(texts::MainWindowCaption));
+    // A screen reader names the frame without the clock, which it would read at every
+    // announcement of the frame.
+    setAccessibleName(QString::fromUtf8(texts::MainWindowCaption));
+    shell::installAccessibleRoles({ &plotter::PlotCanvas::staticMetaObject });
 
     m_mdi = new QMdiArea(this);
     m_mdi->setFrameShape(QFrame::NoFrame);
@@ -187,7 +193,7 @@ QMdiSubWindow *MainWindow::openTool(Tool tool)
     QPointer<QMdiSubWindow> &slot = m_tools[index];
     if (!slot) {
         const ToolDesign &design = Tools[index];
-        QWidget *content = design.create();
+        QWidget *content = shell::buildUnheard(design.create);
         slot = m_mdi->addSubWindow(content, design.frame);
         slot->setAttribute(Qt::WA_DeleteOnClose);
         // The frame takes the focus when clicked, as the toolkit's frames do, but it is no Tab

@@ -176,8 +176,10 @@ void FormulaWindow::recall(bool older)
 {
     const std::optional<std::string> recalled
         = older ? m_history.older(m_display->text().toStdString()) : m_history.newer();
-    if (recalled)
-        m_display->setText(QString::fromStdString(*recalled));
+    if (!recalled)
+        return;
+    m_display->setText(QString::fromStdString(*recalled));
+    shell::announceAtFocus(this, m_display->text());
 }
 
 // The box's own menu, as it would show it, with the history's two steps below; the key of each
@@ -235,5 +237,6 @@ void FormulaWindow::answer()
         return;
     }
     m_display->setText(QString::fromStdString(outcome.value()));
+    shell::announceAtFocus(this, m_display->text());
     m_history.record(std::move(expression), outcome.value());
 }

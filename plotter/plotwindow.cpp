@@ -499,6 +499,7 @@ void PlotWindow::describe()
                 + QString::fromStdString(texts::EngineErrorMessage(*graph.sampling.firstFailure));
     }
     m_canvas->setAccessibleDescription(text);
+    shell::announceAtFocus(this, text);
 }
 
 void PlotWindow::enableMenu()

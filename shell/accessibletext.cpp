@@ -1,6 +1,7 @@
 #include "shell/accessibletext.h"
 
-#include <QAccessible>
+#include "shell/focusevent.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -9,7 +10,8 @@ namespace shell {
 
 namespace {
 
-// Gives a widget back its own description when the focus leaves it, after an announcement.
+// Gives a widget back its own description when the focus leaves it, after announcements: the
+// description it had before the first, or the one it gave itself since the last.
 class DescriptionKeeper : public QObject {
 public:
     explicit DescriptionKeeper(QWidget *widget)
@@ -21,12 +23,24 @@ public:
         widget->installEventFilter(this);
     }
 
+    void announce(const QString &text)
+    {
+        const QString current = m_widget->accessibleDescription();
+        if (current != m_announced)
+            m_description = current;
+        m_announced = text;
+        if (current != text)
+            m_widget->setAccessibleDescription(text);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_widget && event->type() == QEvent::FocusOut) {
             m_widget->removeEventFilter(this);
-            m_widget->setAccessibleDescription(m_description);
+            if (m_widget->accessibleDescription() == m_announced)
+                m_widget->setAccessibleDescription(m_description);
+            setObjectName(QString());
             deleteLater();
         }
         return false;
@@ -35,6 +49,7 @@ protected:
 private:
     QWidget *m_widget;
     QString m_description;
+    QString m_announced;
 };
 
 } // namespace
@@ -61,16 +76,15 @@ void announceAtFocus(QWidget *window, const QString &text)
     QWidget *focus = QApplication::focusWidget();
     if (!focus || !window->isAncestorOf(focus))
         return;
-    if (!focus->findChild<DescriptionKeeper *>(
-            QStringLiteral("DescriptionKeeper"), Qt::FindDirectChildrenOnly))
-        new DescriptionKeeper(focus);
-    if (focus->accessibleDescription() != text) {
-        focus->setAccessibleDescription(text);
-        return;
-    }
-    // The same text again is a new result all the same: it is said again.
-    QAccessibleEvent changed(focus, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    auto *keeper = focus->findChild<DescriptionKeeper *>(
+        QStringLiteral("DescriptionKeeper"), Qt::FindDirectChildrenOnly);
+    // A widget whose own description is the text (the canvas describing its plot) keeps it.
+    if (!keeper && focus->accessibleDescription() != text)
+        keeper = new DescriptionKeeper(focus);
+    if (keeper)
+        keeper->announce(text);
+    // Said also when the text is the same again: it is a new result all the same.
+    sendDescriptionChange(focus, text);
 }
 
 } // namespace shell

@@ -21,9 +21,10 @@ struct AccessibleText {
 void setAccessibleTexts(QWidget *window, std::span<const AccessibleText> texts);
 
 // Says text where the keyboard focus is inside window, without moving the focus, for a result
-// written into a control that does not have it: the focused widget's description becomes text,
-// which screen readers speak for the focus, until the focus leaves that widget. Nothing is said
-// when the focus is outside window.
+// written into a control that does not have it, or written by a key into the focused box itself:
+// the focused widget's description becomes text until the focus leaves that widget, and the
+// screen reader (Orca among them) speaks it at once. Nothing is said when the focus is outside
+// window.
 void announceAtFocus(QWidget *window, const QString &text);
 
 } // namespace shell

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <map>
 
@@ -157,6 +159,33 @@ TEST_F(AccessibilityTest, KeysAreToldApartAndTheCanvasIsDescribed)
     QAccessibleInterface *canvas
         = QAccessible::queryAccessibleInterface(control<QWidget>(tool("Forma"), "Pic"));
     EXPECT_TRUE(canvas->text(QAccessible::Description).contains(QStringLiteral("Enter")));
+}
+
+// A screen reader follows the focus into the tool windows as into parts of the one active frame,
+// hears the frame's name without the clock and the canvas as an image with its description.
+TEST_F(AccessibilityTest, TheFrameHoldsNamedPanelsAndTheCanvasIsAnImage)
+{
+    auto *timer = main.findChild<QTimer *>(QStringLiteral("Timer1"));
+    ASSERT_NE(timer, nullptr);
+    QSignalSpy tick(timer, &QTimer::timeout);
+    ASSERT_TRUE(tick.wait(60000));
+    EXPECT_TRUE(main.windowTitle().startsWith(QStringLiteral("ЗАВИРЕКС: ")));
+    EXPECT_EQ(accessibleName(&main), QStringLiteral("ЗАВИРЕКС"));
+
+    for (QWidget *window : tools) {
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->role(), QAccessible::Grouping) << window->objectName().toStdString();
+        EXPECT_EQ(frame->text(QAccessible::Name), window->windowTitle());
+    }
+
+    QAccessibleInterface *canvas
+        = QAccessible::queryAccessibleInterface(control<QWidget>(tool("Forma"), "Pic"));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->role(), QAccessible::Graphic);
+    QAccessibleImageInterface *image = canvas->imageInterface();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->imageDescription(), canvas->text(QAccessible::Description));
 }
 
 } // namespace

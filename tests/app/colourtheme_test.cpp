@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <algorithm>
@@ -219,6 +220,32 @@ TEST_F(ColourTheme, LinesAndThePlotStandOutUnderADarkTheme)
     EXPECT_GT(plot.pixels, 1000);
     EXPECT_GE(plot.commonest, 3.0);
     EXPECT_GE(plot.strongest, 4.5);
+}
+
+// The canvas's menu, as the one menu with a check mark («Сетка»): the mark stands out from what
+// it is drawn on, on the highlighted row and on a row of its own.
+TEST_F(ColourTheme, MenuCheckMarksStandOutUnderADarkTheme)
+{
+    setDarkTheme();
+    plotter::PlotWindow plotter;
+    plotter.show();
+    auto *menu = plotter.findChild<QMenu *>(QStringLiteral("PicMenu"));
+    ASSERT_TRUE(menu);
+    const QList<QAction *> actions = menu->actions();
+    const auto grid = std::find_if(
+        actions.begin(), actions.end(), [](const QAction *a) { return a->isCheckable(); });
+    ASSERT_NE(grid, actions.end());
+    menu->show();
+    for (QAction *active : { static_cast<QAction *>(nullptr), *grid }) {
+        SCOPED_TRACE(active ? "highlighted" : "not highlighted");
+        menu->setActiveAction(active);
+        (*grid)->setChecked(false);
+        const QImage unchecked = render(menu);
+        (*grid)->setChecked(true);
+        const Ink mark = inkBetween(unchecked, render(menu));
+        EXPECT_GT(mark.pixels, 0);
+        EXPECT_GE(mark.commonest, 3.0);
+    }
 }
 
 } // namespace

@@ -5,13 +5,14 @@ Usage: atspi_test.py CASE PROGRAM. Starts PROGRAM on a private X server (Xvfb) i
 D-Bus session with its own AT-SPI bus, then checks CASE through pyatspi:
   names      every focusable control of every window is named
   answer     the calculator's answer is said at the focused key, without moving the focus
-  canvas     the canvas describes its plot
+  canvas     the canvas is an image that describes its plot
   table      a parameter's slider and the table of values read as they show
 Exits 0 when the case holds, 1 when it does not and 77 (skipped) when the X server, the bus or
 pyatspi is not there to be used.
 """
 
 import os
+import random
 import shutil
 import subprocess
 import sys
@@ -20,7 +21,7 @@ import time
 SKIP = 77
 INSIDE = "ZAVIREX_ATSPI_SESSION"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-TIMEOUT = 20  # seconds for each thing awaited, generous for a loaded machine
+TIMEOUT = 60  # seconds for each thing awaited, generous for a loaded machine
 
 
 def skip(reason):
@@ -45,18 +46,24 @@ def start_session():
 
 
 def start_display():
-    """A private X server on a display number it chooses itself."""
-    read, write = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        skip("Xvfb did not start")
-    return server, ":" + number
+    """A private X server on a display number drawn at random from a wide range: the lowest free
+    number, which Xvfb would choose, is the one that several test runs on one machine choose at
+    once, and an X server that is going away removes the socket of one that has just taken its
+    number."""
+    for _ in range(20):
+        number = random.randrange(100, 30000)
+        read, write = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", f":{number}", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            ready = pipe.readline().strip()
+        if ready:
+            return server, ":" + ready
+        server.wait()
+    skip("Xvfb did not start")
 
 
 class Session:
@@ -115,14 +122,27 @@ def pump(seconds):
             time.sleep(0.01)
 
 
-def wait_for(probe, seconds, what):
+def poll(probe, seconds):
+    """Asks probe until it finds something, or None after seconds; a tree that changes under the
+    walk (a window being built, a slow answer on a loaded machine) is asked again."""
+    from gi.repository import GLib
     end = time.monotonic() + seconds
     while time.monotonic() < end:
-        found = probe()
+        try:
+            found = probe()
+        except GLib.GError:
+            found = None
         if found:
             return found
         pump(0.1)
-    fail(f"no {what} within {seconds} s")
+    return None
+
+
+def wait_for(probe, seconds, what):
+    found = poll(probe, seconds)
+    if not found:
+        fail(f"no {what} within {seconds} s")
+    return found
 
 
 def descendants(accessible):
@@ -157,8 +177,10 @@ def open_tool(frame, caption):
 
 
 def tool_window(frame, caption):
+    """A tool window is a named panel of the frame, so that a screen reader follows the focus
+    into it as into a part of the active frame."""
     for accessible in descendants(frame):
-        if accessible.getRoleName() == "frame" and accessible.name == caption:
+        if accessible.getRoleName() == "panel" and accessible.name == caption:
             return accessible
     return None
 
@@ -224,9 +246,10 @@ def check_answer(session):
              ("2,5", "1", "Сумма", "ОТВЕТ: 3,5", "3,5"),
              ("2,5", "0", "Деление", "ОТВЕТ: На ноль не делится!!!", "На ноль не делится!!!")]
     for first, second, key, said, shown in cases:
-        find(calculator, "text", "1 ЧИСЛО").queryEditableText().setTextContents(first)
-        find(calculator, "text", "2 ЧИСЛО").queryEditableText().setTextContents(second)
-        button = find(calculator, "push button", key)
+        for name, text in (("1 ЧИСЛО", first), ("2 ЧИСЛО", second)):
+            box = wait_for(lambda: find(calculator, "text", name), TIMEOUT, f"box {name}")
+            box.queryEditableText().setTextContents(text)
+        button = wait_for(lambda: find(calculator, "push button", key), TIMEOUT, f"key {key}")
         focus(button)
         del heard[:]
         press(button)
@@ -248,12 +271,29 @@ def check_canvas(session):
     canvas = wait_for(lambda: next((a for a in descendants(plotter) if a.name == "График функции"
                                     and has_state(a, pyatspi.STATE_SHOWING)), None),
                       TIMEOUT, "the canvas")
-    extents = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 3,
-                                        extents.y + extents.height // 3, "b1c")
+    if canvas.getRoleName() != "image":
+        fail(f"the canvas is a {canvas.getRoleName()}, not an image")
     expected = "y=cos(x): 4000 точек"
-    wait_for(lambda: expected in canvas.description, TIMEOUT,
-             f"«{expected}» in the canvas's description (it says «{canvas.description}»)")
+
+    def described():
+        # Read afresh: the client's cache takes a new description from Qt's event, which carries
+        # the object instead of the text.
+        canvas.clearCache()
+        return expected in canvas.description
+
+    # Clicked again while the picture does not come: the first click can fall while the window
+    # is still finding its place on a loaded machine.
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        extents = canvas.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 3,
+                                            extents.y + extents.height // 3, "b1c")
+        if poll(described, 5):
+            break
+    canvas.clearCache()
+    if expected not in canvas.description:
+        fail(f"no «{expected}» in the canvas's description within {TIMEOUT} s "
+             f"(it says «{canvas.description}»)")
     print(f"the canvas says «{canvas.description}»")
 
 
