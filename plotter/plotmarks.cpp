@@ -68,9 +68,8 @@ QString PlotMarks::tipAt(QPoint canvasPos) const
         const QPointF d = placeOf(ring.x, ring.y) - at;
         if (std::hypot(d.x(), d.y()) > TipReach)
             continue;
-        const QString tip
-            = QStringLiteral("%1: x = %2; y = %3")
-                  .arg(ring.kind, RegionalNumber(ring.x, 'g', 6), RegionalNumber(ring.y, 'g', 6));
+        const QString tip = QStringLiteral("%1: x = %2; y = %3")
+                                .arg(ring.kind, ReadoutText(ring.x), ReadoutText(ring.y));
         if (!tips.contains(tip))
             tips.append(tip);
     }

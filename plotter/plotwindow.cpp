@@ -8,6 +8,7 @@
 #include "plotter/plotlegend.h"
 #include "plotter/plotmarks.h"
 #include "plotter/pointswindow.h"
+#include "plotter/regionalnumber.h"
 #include "shell/accessibletext.h"
 #include "shell/localeregional.h"
 #include "shell/messages.h"
@@ -117,21 +118,13 @@ QString tooltipFormula(const QString &formula)
     return formula.left(kept) + QChar(0x2026);
 }
 
-// A number as the user's regional settings write it, without digit grouping.
-QString regionalNumber(double value, char format, int precision)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, format, precision);
-}
-
 // The two ends of a range in the regional form, with as many significant digits as tell them
 // apart, six at least.
 std::pair<QString, QString> rangeTexts(double low, double high)
 {
     for (int digits = 6;; ++digits) {
-        QString lowText = regionalNumber(low, 'g', digits);
-        QString highText = regionalNumber(high, 'g', digits);
+        QString lowText = RegionalNumber(low, 'g', digits);
+        QString highText = RegionalNumber(high, 'g', digits);
         if (lowText != highText || digits == 17)
             return { std::move(lowText), std::move(highText) };
     }
@@ -458,7 +451,7 @@ void PlotWindow::showCoordinates(double x, const QPoint &globalPos)
     }
     const double pixel = m_view.width() / m_canvas->image().width();
     const int decimals = std::max(0, int(std::ceil(-std::log10(pixel))));
-    QString text = QStringLiteral("x = ") + regionalNumber(x, 'f', decimals);
+    QString text = QStringLiteral("x = ") + RegionalNumber(x, 'f', decimals);
     const double reach = 1.5 * m_view.width() / double(plotter::Abscissae().size());
     for (const Graph &graph : m_graphs) {
         const std::vector<plotter::PlotPoint> &points = graph.sampling.points;
@@ -471,7 +464,7 @@ void PlotWindow::showCoordinates(double x, const QPoint &globalPos)
             --nearest;
         if (std::fabs(nearest->x - x) > reach)
             continue;
-        const QString y = regionalNumber(nearest->y, 'g', 4);
+        const QString y = RegionalNumber(nearest->y, 'g', 4);
         text += m_graphs.size() == 1
             ? QStringLiteral("   y = ") + y
             : QStringLiteral("\ny=%1: %2").arg(tooltipFormula(graph.formula), y);

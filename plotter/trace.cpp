@@ -101,8 +101,7 @@ void Trace::show(bool announce)
     const QString x = RegionalNumber(m_x, 'f', m_decimals);
     if (y.ok()) {
         m_y = y.value();
-        m_readout
-            = QStringLiteral("%1: x = %2; y = %3").arg(title, x, RegionalNumber(*m_y, 'g', 6));
+        m_readout = QStringLiteral("%1: x = %2; y = %3").arg(title, x, ReadoutText(*m_y));
     } else {
         m_y.reset();
         m_readout
