@@ -548,7 +548,7 @@ TEST_F(FormulaWindowTest, PiAndEAreTheirConstantsAndAnUnknownNameIsRefusedByName
     MessageBoxCatcher catcher;
     EXPECT_EQ(answer("e^2"), "7.38905609893065");
     EXPECT_EQ(answer("Sin(PI/2)"), "1");
-    QLocale::setDefault(Russian);
+    regional.set(Russian);
     EXPECT_EQ(answer("pi*2"), "6.28318530717959");
     EXPECT_TRUE(catcher.messages.isEmpty());
     EXPECT_EQ(answer("cos(x)*k"), "cos(x)*k");

@@ -6,6 +6,7 @@
 #include "plotter/plotcanvas.h"
 #include "plotter/plotview.h"
 
+#include "tests/support/localeguard.h"
 #include "tests/support/plotfixture.h"
 #include "tests/support/widgettest.h"
 
@@ -65,13 +66,12 @@ class PlotLabelsTest : public ::testing::Test, protected PlotFixture {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Russian));
         main.show();
         openPlotter(main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
 
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    testsupport::LocaleGuard locale { QLocale(QLocale::Russian) };
 
     // One notch of the wheel over the widget position of the user point (x, y).
     void zoomInAt(double x, double y)

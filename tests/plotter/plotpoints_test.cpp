@@ -3,6 +3,7 @@
 
 #include "plotter/graphcolours.h"
 
+#include "tests/support/localeguard.h"
 #include "tests/support/plotfixture.h"
 #include "tests/support/widgettest.h"
 
@@ -46,7 +47,6 @@ class PlotPointsTest : public ::testing::Test, protected PlotFixture {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Russian));
         main.show();
         openPlotter(main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(points && pointsList && marks);
     }
 
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    testsupport::LocaleGuard locale { QLocale(QLocale::Russian) };
 
     void key(Qt::Key key)
     {
@@ -227,7 +227,7 @@ TEST_F(PlotPointsTest, TheListFollowsTheViewAndCopiesForASpreadsheet)
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), "1,41421356237309");
 
     // The regional separator at the moment of the copy.
-    QLocale::setDefault(QLocale::c());
+    locale.set(QLocale::c());
     QTest::mouseClick(control<QPushButton>(list, "cmdCopyPoints"), Qt::LeftButton);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\t-1.41421356237309\t"));
 

@@ -6,6 +6,7 @@
 #include "script/error.h"
 #include "texts/engineerror.h"
 
+#include "tests/support/localeguard.h"
 #include "tests/support/plotfixture.h"
 #include "tests/support/widgettest.h"
 
@@ -24,7 +25,6 @@ class TraceTest : public ::testing::Test, protected PlotFixture {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Russian));
         main.show();
         openPlotter(main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(trace && marks);
     }
 
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    testsupport::LocaleGuard locale { QLocale(QLocale::Russian) };
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
