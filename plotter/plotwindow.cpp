@@ -307,18 +307,25 @@ void PlotWindow::draw()
         DrawAxes(*m_canvas, m_view, m_grid->isChecked());
         m_scriptControl.setRegional(shell::RegionalFromLocale(QLocale()));
         const std::span<const plotter::Abscissa> abscissae = abscissaeOf(m_view);
-        bool spent = false;
-        for (const QString &formula : std::as_const(m_formulas)) {
-            Graph graph { formula, GraphColour(int(m_graphs.size()), m_canvas->foreground()), {} };
-            // The budget covers every graph: those after it ran out are skipped whole.
-            if (spent)
-                graph.sampling.cutShort = true;
-            else
-                graph.sampling = busy.run([&] {
-                    return plotter::SampleFormula(m_scriptControl, formula.toStdString(), abscissae,
-                        budget, m_tools.parameters());
-                });
-            spent = graph.sampling.cutShort;
+        std::vector<std::string> formulas;
+        for (const QString &formula : std::as_const(m_formulas))
+            formulas.push_back(formula.toStdString());
+        // Every graph in one piece of work, under one budget: those after it ran out are skipped
+        // whole.
+        std::vector<plotter::Sampling> samplings = busy.run([&] {
+            std::vector<plotter::Sampling> all;
+            for (const std::string &formula : formulas) {
+                if (!all.empty() && all.back().cutShort)
+                    all.emplace_back().cutShort = true;
+                else
+                    all.push_back(plotter::SampleFormula(
+                        m_scriptControl, formula, abscissae, budget, m_tools.parameters()));
+            }
+            return all;
+        });
+        for (qsizetype i = 0; i < m_formulas.size(); ++i) {
+            Graph graph { m_formulas[i], GraphColour(int(i), m_canvas->foreground()),
+                std::move(samplings[std::size_t(i)]) };
             m_canvas->setInk(graph.ink);
             for (const plotter::PlotPoint &point : graph.sampling.points)
                 m_canvas->setPoint(point.x, point.y);
@@ -525,8 +532,11 @@ script::Result<double> PlotWindow::tracedValue(int graph, double x)
     // Within a drawing, the drawing's budget and busy stretch hold.
     if (m_drawingUntil)
         return function.valueAt(x, *m_drawingUntil);
+    // Elsewhere the step is a stretch of its own, which Esc stops.
     shell::BusyStretch busy(m_busyInput);
-    return function.valueAt(x, plotter::ClickBudget(m_scriptControl.Timeout).deadline);
+    busy.stops(m_scriptControl);
+    const script::Deadline deadline = plotter::ClickBudget(m_scriptControl.Timeout).deadline;
+    return busy.run([&function, x, deadline] { return function.valueAt(x, deadline); });
 }
 
 bool PlotWindow::pointsWanted() const

@@ -10,9 +10,59 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 namespace shell {
 
 namespace {
+
+// The thread of RunOnWorker, started at its first job and ended with the program.
+class Worker {
+public:
+    Worker()
+        : m_thread([this](std::stop_token stop) { serve(stop); })
+    {
+    }
+    ~Worker()
+    {
+        m_thread.request_stop();
+        m_wake.notify_one();
+    }
+
+    void post(std::function<void()> job)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void serve(std::stop_token stop)
+    {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [&] { return stop.stop_requested() || !m_jobs.empty(); });
+                if (m_jobs.empty())
+                    return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    std::jthread m_thread; // last, so that it starts once the rest is there
+};
 
 bool isEsc(const QKeyEvent &key)
 {
@@ -185,6 +235,12 @@ bool BusyInputFilter::cameWhileBusy(const QInputEvent &event)
         return true;
     m_lastSeen = timestamp;
     return false;
+}
+
+void RunOnWorker(std::function<void()> job)
+{
+    static Worker worker;
+    worker.post(std::move(job));
 }
 
 BusyStretch::BusyStretch(BusyInputFilter &input)

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <stop_token>
 #include <type_traits>
@@ -85,6 +86,11 @@ inline constexpr std::chrono::milliseconds NoticeBusy { 500 };
 // The text of that notice.
 inline constexpr const char *BusyNotice = "Идёт вычисление… Esc — прервать";
 
+// Runs the job on the one thread that does the busy stretches' work, kept for the program's life:
+// starting a thread for each click would cost more than a quick plot takes. Jobs run one after
+// another, in the order given.
+void RunOnWorker(std::function<void()> job);
+
 // A window's stretch of busy time: the wait cursor once it is asked for, and the input that
 // arrives meanwhile dropped, but Esc, which stops the work; all end with the stretch, however it
 // ends. A stretch begun within another is part of the outer one.
@@ -114,10 +120,12 @@ public:
     {
         QEventLoop loop;
         std::atomic<bool> over = false;
-        auto result = std::async(std::launch::async, [&work, &loop, &over] {
+        std::packaged_task<std::invoke_result_t<Work>()> task([&work, &loop, &over] {
             const WakeAtEnd wake { loop, over };
             return std::invoke(std::forward<Work>(work));
         });
+        auto result = task.get_future();
+        RunOnWorker([&task] { task(); });
         if (result.wait_for(QuickWork) != std::future_status::ready)
             waitFor(loop, over);
         return result.get();
