@@ -66,9 +66,11 @@ public:
     std::vector<Value> stack; // the evaluation stack, kept for its capacity
     FastForm fastForm; // the fast form, when the program has one
     Bindings bindings; // the names of the compiled form
-    std::vector<bool> namesRead; // for each bound name, whether the text reads it
-    bool reportsNames = false; // whether the parser lists the names in unboundNames
-    std::vector<NameToken> unboundNames; // the names read as variables never assigned
+    // A compiled form's own, set up once for it (Eval binds nothing and reports nothing): for each
+    // bound name whether the text reads it, and the names read as variables never assigned.
+    std::vector<bool> namesRead;
+    bool reportsNames = false;
+    std::vector<NameToken> unboundNames;
     const std::function<double()> *clock = nullptr; // for the year of a date literal without one
     std::size_t bytes = 0; // what the compiled program keeps alive, as the budget counts it
 
@@ -78,8 +80,6 @@ public:
         constants.clear();
         functions.clear();
         texts.clear();
-        namesRead.assign(bindings.size(), false);
-        unboundNames.clear();
         bytes = 0;
     }
     // Whether a part has grown past its first block, which clear() would free.

@@ -156,6 +156,7 @@ std::unique_ptr<Program> Engine::compile(std::string_view text, Bindings binding
     program->ownText = text;
     program->text = program->ownText;
     program->bindings = std::move(bindings);
+    program->namesRead.assign(program->bindings.size(), false);
     program->reportsNames = true;
     program->clock = &clock_;
     prepare(*program);
