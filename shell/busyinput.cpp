@@ -23,7 +23,7 @@ namespace {
 class Worker {
 public:
     Worker()
-        : m_thread([this](std::stop_token stop) { serve(stop); })
+        : m_thread([this](const std::stop_token &stop) { serve(stop); })
     {
     }
     ~Worker()
@@ -42,7 +42,7 @@ public:
     }
 
 private:
-    void serve(std::stop_token stop)
+    void serve(const std::stop_token &stop)
     {
         for (;;) {
             std::function<void()> job;

@@ -34,14 +34,14 @@ def fail(reason):
     sys.exit(1)
 
 
-def start_session():
-    """Runs this script again inside a D-Bus session of its own."""
-    for tool in ("Xvfb", "dbus-run-session"):
+def start_session(inside=INSIDE, tools=("Xvfb", "dbus-run-session")):
+    """Runs this script again inside a D-Bus session of its own, marked by the variable inside."""
+    for tool in tools:
         if not shutil.which(tool):
             skip(f"{tool} is not installed")
     if not os.access(BUS_LAUNCHER, os.X_OK):
         skip("the AT-SPI bus (at-spi2-core) is not installed")
-    env = dict(os.environ, **{INSIDE: "1"})
+    env = dict(os.environ, **{inside: "1"})
     return subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
 
 

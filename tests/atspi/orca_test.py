@@ -29,7 +29,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no cache of the module below beside the sources
-from atspi_test import BUS_LAUNCHER, fail, skip, start_display  # noqa: E402
+from atspi_test import BUS_LAUNCHER, fail, skip, start_display, start_session  # noqa: E402
 
 INSIDE = "ZAVIREX_ORCA_SESSION"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -39,17 +39,6 @@ TOOLS = ("Xvfb", "dbus-run-session", "openbox", "orca", "xdotool")
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\})?\s*$")
 CLOCK = re.compile(r"\d\d:\d\d:\d\d")
 OTHER_ORCA_WAIT = 200  # seconds that another Orca of the same user is waited for
-
-
-def start_session():
-    """Runs this script again inside a D-Bus session of its own."""
-    for tool in TOOLS:
-        if not shutil.which(tool):
-            skip(f"{tool} is not installed")
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        skip("the AT-SPI bus (at-spi2-core) is not installed")
-    env = dict(os.environ, **{INSIDE: "1"})
-    return subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
 
 
 def other_orcas():
@@ -410,7 +399,7 @@ def main():
         print(__doc__)
         return 2
     if INSIDE not in os.environ:
-        return start_session()
+        return start_session(INSIDE, TOOLS)
     session = Session(sys.argv[2])
     try:
         CASES[sys.argv[1]](session.speech)
