@@ -14,6 +14,7 @@ pyatspi is not there to be used.
 import os
 import random
 import shutil
+import socket
 import subprocess
 import sys
 import time
@@ -45,6 +46,20 @@ def start_session(inside=INSIDE, tools=("Xvfb", "dbus-run-session")):
     return subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
 
 
+def accepts(number):
+    """Whether the X server of the display takes a connection on its socket, within a while: on a
+    loaded machine a client started at once was seen to find no server."""
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+            try:
+                probe.connect(f"/tmp/.X11-unix/X{number}")
+                return True
+            except OSError:
+                time.sleep(0.05)
+    return False
+
+
 def start_display():
     """A private X server on a display number drawn at random from a wide range: the lowest free
     number, which Xvfb would choose, is the one that several test runs on one machine choose at
@@ -60,8 +75,9 @@ def start_display():
         os.close(write)
         with os.fdopen(read) as pipe:
             ready = pipe.readline().strip()
-        if ready:
+        if ready and accepts(ready):
             return server, ":" + ready
+        server.terminate()
         server.wait()
     skip("Xvfb did not start")
 
@@ -91,8 +107,16 @@ class Session:
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
         env.pop("QT_QPA_PLATFORMTHEME", None)
-        self.processes.append(subprocess.Popen([program], env=env))
-        self.frame = wait_for(self.find_frame, TIMEOUT, "the main window on the bus")
+        # A program that could not reach the display is started again, a few times.
+        for _ in range(3):
+            started = subprocess.Popen([program], env=env)
+            self.processes.append(started)
+            self.frame = poll(lambda: self.find_frame() or started.poll() is not None, TIMEOUT)
+            if self.frame is not True:
+                break
+            time.sleep(1)
+        if not self.frame or self.frame is True:
+            fail(f"no the main window on the bus within {TIMEOUT} s")
 
     def find_frame(self):
         import pyatspi

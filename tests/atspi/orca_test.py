@@ -156,7 +156,12 @@ class Session:
         self.start_orca(folder)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
         env.pop("QT_QPA_PLATFORMTHEME", None)
-        self.spawn([program], env=env)
+        # A program that could not reach the display ends at once: it is started again, a few
+        # times, as a loaded machine was seen to need.
+        for _ in range(3):
+            started = self.spawn([program], env=env)
+            if not wait_until(lambda: started.poll() is not None, 3):
+                break
 
     def start_orca(self, folder):
         prefs = os.path.join(folder, "orca")
