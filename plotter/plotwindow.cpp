@@ -235,8 +235,7 @@ PlotWindow::PlotWindow(QWidget *parent)
 // The list of points belongs to the plot: its frame in the main window's area closes with it.
 PlotWindow::~PlotWindow()
 {
-    if (m_pointsWindow && m_pointsWindow->parentWidget() != this)
-        delete m_pointsWindow->parentWidget();
+    delete m_pointsFrame;
 }
 
 void PlotWindow::plot()
@@ -589,28 +588,16 @@ void PlotWindow::showPoints()
 
 void PlotWindow::openPointsList()
 {
-    if (!m_pointsWindow) {
-        m_pointsWindow = new PointsWindow;
-        auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
-        if (QMdiArea *area = frame ? frame->mdiArea() : nullptr) {
-            QMdiSubWindow *sub = area->addSubWindow(m_pointsWindow);
-            sub->setAttribute(Qt::WA_DeleteOnClose);
-        } else {
-            m_pointsWindow->setParent(this, Qt::Tool);
-            m_pointsWindow->setAttribute(Qt::WA_DeleteOnClose);
-        }
-    }
     // The list shows the points that the rings mark.
     m_pointsAction->setChecked(true);
-    QWidget *shown = m_pointsWindow->parentWidget() && m_pointsWindow->parentWidget() != this
-        ? m_pointsWindow->parentWidget()
-        : m_pointsWindow.data();
-    shown->show();
-    shown->raise();
+    if (m_pointsWindow) {
+        BringBack(m_pointsFrame);
+    } else {
+        m_pointsWindow = new PointsWindow;
+        m_pointsFrame = ShowBesidePlot(this, m_pointsWindow, true);
+    }
     if (m_canvas->hasPicture())
         changeView(m_view);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(shown))
-        sub->mdiArea()->setActiveSubWindow(sub);
 }
 
 void PlotWindow::showMenu(const QPoint &globalPos)

@@ -134,6 +134,7 @@ private:
     PlotMarks *m_marks = nullptr;
     Trace *m_trace = nullptr;
     QPointer<PointsWindow> m_pointsWindow;
+    QPointer<QWidget> m_pointsFrame; // its frame in the main window's area, or itself
     std::vector<plotter::FormulaFunction> m_functions; // of m_graphs, made when first needed
     plotter::PointSearch m_points;
     std::optional<script::Deadline> m_drawingUntil; // while a drawing runs, its deadline

@@ -73,7 +73,7 @@ bool ToolWindows::takeFormulas(const QStringList &formulas)
         m_params = new ParamsWindow(
             [this](std::size_t parameter, double value) { setParameter(parameter, value); });
         m_params->showParameters(m_parameters);
-        m_paramsFrame = showBeside(m_params, false);
+        m_paramsFrame = ShowBesidePlot(m_plotWindow, m_params, false);
     } else if (m_params && !sameNames) {
         m_params->showParameters(m_parameters);
         if (m_paramsFrame)
@@ -106,11 +106,7 @@ void ToolWindows::follow(
 void ToolWindows::openTable(const PlotView &view, const QStringList &formulas)
 {
     if (m_table) {
-        m_tableFrame->show();
-        if (auto *frame = qobject_cast<QMdiSubWindow *>(m_tableFrame.data()))
-            frame->mdiArea()->setActiveSubWindow(frame);
-        else
-            m_tableFrame->activateWindow();
+        BringBack(m_tableFrame);
         return;
     }
     m_table = new TableWindow(m_engine, m_busyInput, view);
@@ -118,15 +114,15 @@ void ToolWindows::openTable(const PlotView &view, const QStringList &formulas)
         shell::BusyStretch busy(m_busyInput);
         m_table->follow(textsOf(formulas), m_parameters, ClickBudget(m_engine.Timeout), busy);
     }
-    m_tableFrame = showBeside(m_table, true);
+    m_tableFrame = ShowBesidePlot(m_plotWindow, m_table, true);
 }
 
-QWidget *ToolWindows::showBeside(QWidget *content, bool activate)
+QWidget *ShowBesidePlot(QWidget *plotWindow, QWidget *content, bool activate)
 {
-    auto *plotFrame = qobject_cast<QMdiSubWindow *>(m_plotWindow->parentWidget());
+    auto *plotFrame = qobject_cast<QMdiSubWindow *>(plotWindow->parentWidget());
     QMdiArea *area = plotFrame ? plotFrame->mdiArea() : nullptr;
     if (!area) {
-        content->setParent(m_plotWindow, Qt::Tool);
+        content->setParent(plotWindow, Qt::Tool);
         content->setAttribute(Qt::WA_DeleteOnClose);
         content->show();
         return content;
@@ -155,6 +151,15 @@ QWidget *ToolWindows::showBeside(QWidget *content, bool activate)
         frame->raise();
     }
     return frame;
+}
+
+void BringBack(QWidget *frame)
+{
+    frame->show();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(frame))
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        frame->activateWindow();
 }
 
 } // namespace plotter

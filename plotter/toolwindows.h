@@ -25,6 +25,13 @@ namespace plotter {
 class ParamsWindow;
 class TableWindow;
 
+// Shows content as a tool window beside the plot window: a sub-window of the main window's area,
+// or a window of its own where the plot window stands in no area. Returns its frame, which the
+// plot window deletes when it goes.
+QWidget *ShowBesidePlot(QWidget *plotWindow, QWidget *content, bool activate);
+// Brings a tool window that ShowBesidePlot showed back to the front, with the focus.
+void BringBack(QWidget *frame);
+
 // The plot window's tool windows, the table of values frmTable and the parameters' sliders
 // frmParams: sub-windows of the main window's area beside the plot window (windows of their own
 // where it stands in no area), closed with it. They hold the parameters of the plot.
@@ -53,8 +60,6 @@ public:
     ParamsWindow *params() const;
 
 private:
-    // Shows content beside the plot window and returns its frame.
-    QWidget *showBeside(QWidget *content, bool activate);
     void setParameter(std::size_t parameter, double value);
 
     QWidget *m_plotWindow;
