@@ -65,6 +65,9 @@ BoundFormula::BoundFormula(script::CompiledExpression expression, std::vector<do
     : m_expression(std::move(expression))
     , m_values(std::move(values))
 {
+    m_readsXOnly = true;
+    for (std::size_t i = 1; i < m_values.size(); ++i)
+        m_readsXOnly = m_readsXOnly && !m_expression.readsName(i);
 }
 
 script::Result<BoundFormula> BoundFormula::Compile(

@@ -36,6 +36,8 @@ public:
     // What the formula gives at x, against the deadline.
     script::EvalResult evaluate(double x, script::Deadline deadline)
     {
+        if (m_readsXOnly)
+            return m_expression.evaluate(x, deadline);
         m_values.front() = x;
         return m_expression.evaluate(m_values, deadline);
     }
@@ -49,6 +51,8 @@ private:
 
     script::CompiledExpression m_expression;
     std::vector<double> m_values; // the bound names' values, the abscissa's first
+    // Whether x is the only bound name the formula reads, as in most: then x alone is handed on.
+    bool m_readsXOnly = false;
 };
 
 } // namespace plotter
