@@ -9,8 +9,9 @@ debug file (its lines «SPEECH OUTPUT: '…'»). Cases:
               menu was open) and the refusal of a division by zero are said at the focused key
   formula     opened from the menu: the result of 2+3*4 and Enter is said, Up says the whole
               previous expression and Down what was typed, and after the message box of a
-              failed evaluation is closed the next result is said too; a click into the
-              calculator takes the speech there
+              failed evaluation is closed the next result is said too; a long evaluation
+              says that Esc stops it, and Esc does; a click into the calculator takes the
+              speech there
   plotter     opened from the menu: the canvas is an image, its description is said after a
               plot; a closed file dialog, Ctrl+F6 and Ctrl+F4 take the speech into the window
               they bring back
@@ -357,6 +358,18 @@ def check_formula(speech):
     speech.forward()
     keys("Return")
     speech.expect("0.25", "the next result after the message box", exact=True)
+    # An evaluation that runs until it is stopped: the notice is said, and Esc stops it.
+    keys("ctrl+a")
+    type_text('Eval(Replace(Space(100000), " ", "+Len(Space(1000000))"))')
+    speech.forward()
+    keys("Return")
+    speech.expect("Идёт вычисление… Esc — прервать", "the notice of a long evaluation")
+    speech.forward()
+    keys("Escape")
+    speech.expect("Вычисление прервано", "the message that Esc stopped it")
+    speech.forward()
+    keys("Return")
+    speech.expect("Дисплей выражения", "the focus back in the display after the message")
     speech.forward()
     click_free_place("Калькулятор 1.1", "ВЫЧИСЛИТЕЛЬ ФОРМУЛ")
     speech.expect("Калькулятор 1.1 panel", "a click into the calculator")
