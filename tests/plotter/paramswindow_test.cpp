@@ -30,12 +30,7 @@ using std::numbers::pi;
 
 class ParamsWindowTest : public ::testing::Test, protected PlotFixture {
 protected:
-    void SetUp() override
-    {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showPlotter(main)); }
 
     QWidget *params() const { return main.findChild<QWidget *>(QStringLiteral("frmParams")); }
 

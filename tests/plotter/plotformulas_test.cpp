@@ -12,12 +12,7 @@ namespace {
 
 class PlotFormulasTest : public ::testing::Test, protected PlotFixture {
 protected:
-    void SetUp() override
-    {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showPlotter(main)); }
 
     // The graphs the description lists after the view: «y=…: 4000 точек из 4000» each.
     QStringList describedGraphs() const

@@ -17,12 +17,7 @@ using shell::twipsRect;
 
 class PlotGrowTest : public ::testing::Test, protected PlotFixture {
 protected:
-    void SetUp() override
-    {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showPlotter(main)); }
 
     // The frame made larger by the given pixels, and the events of the change handled.
     void grow(int dx, int dy)

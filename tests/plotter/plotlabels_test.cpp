@@ -64,12 +64,7 @@ TEST(PlotLabels, EveryViewWithinTheLimitsIsLabelled)
 
 class PlotLabelsTest : public ::testing::Test, protected PlotFixture {
 protected:
-    void SetUp() override
-    {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showPlotter(main)); }
 
     testsupport::LocaleGuard locale { QLocale(QLocale::Russian) };
 

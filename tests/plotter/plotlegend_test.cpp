@@ -13,12 +13,7 @@ namespace {
 
 class PlotLegendTest : public ::testing::Test, protected PlotFixture {
 protected:
-    void SetUp() override
-    {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showPlotter(main)); }
 
     // The legend's box in the top right corner, border included: its border is the only ink of
     // the foreground colour in the columns near the area's right edge above the x axis.

@@ -47,9 +47,7 @@ class PlotPointsTest : public ::testing::Test, protected PlotFixture {
 protected:
     void SetUp() override
     {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_NO_FATAL_FAILURE(showPlotter(main));
         points = control<QAction>(form, "mnuPoints");
         pointsList = control<QAction>(form, "mnuPointsList");
         marks = control<QWidget>(form, "PicMarks");

@@ -32,12 +32,7 @@ using plotter::PlotView;
 
 class PlotViewTest : public ::testing::Test, protected PlotFixture {
 protected:
-    void SetUp() override
-    {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showPlotter(main)); }
 
     // The widget position of the user point (x, y) in the current view.
     QPoint at(double x, double y) const

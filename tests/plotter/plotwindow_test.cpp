@@ -26,12 +26,7 @@ using shell::twipsRect;
 
 class PlotWindowTest : public ::testing::Test, protected PlotFixture {
 protected:
-    void SetUp() override
-    {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showPlotter(main)); }
 
     // Where the label of a tick may put ink: from the tick rightwards and downwards.
     QRect labelBox(QPoint tick, int i) const

@@ -27,12 +27,7 @@ namespace {
 
 class TableWindowTest : public ::testing::Test, protected PlotFixture {
 protected:
-    void SetUp() override
-    {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(showPlotter(main)); }
 
     // Plots the formulas and opens the table from the canvas's menu.
     void openTable(const QString &formulas)

@@ -25,9 +25,7 @@ class TraceTest : public ::testing::Test, protected PlotFixture {
 protected:
     void SetUp() override
     {
-        main.show();
-        openPlotter(main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_NO_FATAL_FAILURE(showPlotter(main));
         trace = control<QAction>(form, "mnuTrace");
         marks = control<QWidget>(form, "PicMarks");
         ASSERT_TRUE(trace && marks);

@@ -33,6 +33,14 @@ protected:
         ASSERT_NE(formula, nullptr);
     }
 
+    // Shows main with a plotter window open and active in it.
+    void showPlotter(MainWindow &main)
+    {
+        main.show();
+        openPlotter(main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+
     void plot(const QString &text)
     {
         formula->setText(text);
