@@ -2,7 +2,6 @@
 
 #include "plotter/abscissae.h"
 #include "plotter/boundformula.h"
-#include "script/currency.h"
 #include "script/scriptcontrol.h"
 
 #include <algorithm>
@@ -84,37 +83,14 @@ SamplingBudget ClickBudget(int timeoutMs, SamplingBudget::SteadyClock now)
     return budget;
 }
 
+// The double's conversion, then binary32's range and rounding; a Double, as nearly every sample
+// gives, without the call.
 std::optional<float> SingleFromValue(const script::Value &value, const script::Regional &regional)
 {
-    using script::Type;
-    switch (value.type()) {
-    case Type::Empty:
-        return 0.0f;
-    case Type::Boolean:
-        return value.asBoolean() ? -1.0f : 0.0f;
-    case Type::Byte:
-    case Type::Integer:
-    case Type::Long:
-        return float(value.asInteger());
-    case Type::Single:
-        return singleFromDouble(value.asSingle());
-    case Type::Double:
+    if (value.type() == script::Type::Double)
         return singleFromDouble(value.asDouble());
-    case Type::Currency:
-        return singleFromDouble(script::currency::ToDouble(value.asCurrency()));
-    case Type::String: {
-        double number = 0;
-        if (!script::NumberFromString(value.asString(), regional, number))
-            return std::nullopt;
-        return singleFromDouble(number);
-    }
-    case Type::Null:
-    case Type::Date:
-    case Type::Object:
-    case Type::Array:
-        return std::nullopt;
-    }
-    return std::nullopt;
+    const std::optional<double> number = DoubleFromValue(value, regional);
+    return number ? singleFromDouble(*number) : std::nullopt;
 }
 
 Sampling SampleFormula(script::ScriptControl &engine, std::string_view formula,
