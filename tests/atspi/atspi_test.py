@@ -46,6 +46,17 @@ def start_session(inside=INSIDE, tools=("Xvfb", "dbus-run-session")):
     return subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
 
 
+def end_all(processes):
+    """Ends the processes, the last started first; one that does not end within 5 s is killed."""
+    for process in reversed(processes):
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def accepts(number):
     """Whether the X server of the display takes a connection on its socket, within a while: on a
     loaded machine a client started at once was seen to find no server."""
@@ -128,12 +139,7 @@ class Session:
         return None
 
     def close(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        end_all(self.processes)
 
 
 def pump(seconds):

@@ -30,7 +30,8 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no cache of the module below beside the sources
-from atspi_test import BUS_LAUNCHER, fail, skip, start_display, start_session  # noqa: E402
+from atspi_test import (  # noqa: E402
+    BUS_LAUNCHER, end_all, fail, skip, start_display, start_session)
 
 INSIDE = "ZAVIREX_ORCA_SESSION"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -203,13 +204,7 @@ class Session:
 
     def close(self):
         keep = os.environ.get("ZAVIREX_ORCA_DEBUG")
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        end_all(self.processes)
         # Orca's whole account of the session, for whoever looks into a failure.
         if keep and self.speech and os.path.exists(self.speech.path):
             shutil.copy(self.speech.path, keep)
